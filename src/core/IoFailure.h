@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Failure.h"
+
+namespace qm {
+
+// The error codes the file operations report; the numbers are those users know from the
+// program's messages, not errno values.
+namespace IoCode {
+inline constexpr int FileNotFound = 2;
+inline constexpr int PathNotFound = 3;
+inline constexpr int TooManyOpenFiles = 4;
+inline constexpr int AccessDenied = 5;
+inline constexpr int InvalidName = 123;
+inline constexpr int NameTooLong = 206;
+inline constexpr int DeviceError = 1117;
+} // namespace IoCode
+
+// The message shown for an I/O error code.
+Bytes IoMessage(int code);
+
+// A file operation that failed, with its code and the message chosen by it.
+class IoFailure : public Failure
+{
+public:
+    explicit IoFailure(int code) : Failure(IoMessage(code)), code_(code) {}
+
+    int code() const noexcept { return code_; }
+
+private:
+    int code_;
+};
+
+} // namespace qm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CollectionPath.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace qm {
+
+// A text file read line by line, the way every reader of the collection reads:
+// LF or CR LF ends a line and every CR is left out; a Ctrl-Z byte is the end of the file;
+// reading at the end gives an empty line, never a failure. Reads go through a buffer.
+class TextFile
+{
+public:
+    // Opens the file; raises IoFailure when it cannot.
+    explicit TextFile(const CollectionPath &path);
+    ~TextFile();
+    TextFile(const TextFile &) = delete;
+    TextFile &operator=(const TextFile &) = delete;
+
+    // True when no byte is left to read or the next one is Ctrl-Z. Consumes nothing.
+    bool Eof();
+    Bytes ReadLine();
+    void Close();
+
+private:
+    bool fill();
+
+    static constexpr std::size_t BufferSize = 64 * 1024;
+    int fd_ = -1;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
+};
+
+} // namespace qm

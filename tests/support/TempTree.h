@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qmtest {
+
+// A folder under the system's temporary folder, removed with the object. Files are
+// written byte for byte.
+class TempTree
+{
+public:
+    TempTree();
+    ~TempTree();
+    TempTree(const TempTree &) = delete;
+    TempTree &operator=(const TempTree &) = delete;
+
+    const std::filesystem::path &root() const { return root_; }
+    // The root as the program's DataRoot: GB18030 bytes of its UTF-8 name.
+    std::string dataRoot() const;
+
+    // Writes `bytes` to `relative` (UTF-8, '/' separated), creating folders on the way.
+    std::filesystem::path write(std::string_view relative, std::string_view bytes) const;
+    std::filesystem::path mkdir(std::string_view relative) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+} // namespace qmtest
