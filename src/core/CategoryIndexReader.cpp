@@ -16,15 +16,18 @@ constexpr BytesView RecordEnd = "END>";
 bool readRecord(TextFile &file, GBQues &item)
 {
     const bool hadMore = !file.Eof();
-    std::optional<Bytes> lastBody;
+    Bytes line;
+    Bytes lastBody;
+    bool hasBody = false;
     while (!file.Eof()) {
-        Bytes line = file.ReadLine();
+        file.ReadLine(line);
         if (Pos(RecordEnd, line))
             break;
-        lastBody = std::move(line);
+        std::swap(lastBody, line);
+        hasBody = true;
     }
     // Only the last body line counts; a record without one shows its title alone.
-    item.Summary = lastBody ? item.FileName + "\r\n" + *lastBody : item.FileName;
+    item.Summary = hasBody ? item.FileName + "\r\n" + lastBody : item.FileName;
     return hadMore;
 }
 

@@ -10,9 +10,9 @@ namespace qm {
 namespace {
 
 constexpr BytesView ItemMarker = "<li>";
+constexpr BytesView EndMarker = "<!--end:";
 constexpr BytesView LinkPrefix = "<li><a href=\"messages/";
 constexpr BytesView LinkSuffix = ".html\">";
-constexpr BytesView EndMarker = "<!--end:";
 static_assert(LinkPrefix.size() == 22 && LinkSuffix.size() == 7);
 
 enum class TitleMarkers { Bold, LinkText };
@@ -66,7 +66,7 @@ private:
     {
         if (file_.Eof())
             return false;
-        line_ = file_.ReadLine();
+        file_.ReadLine(line_);
         return true;
     }
 
@@ -113,17 +113,20 @@ private:
 };
 
 // "&amp;" becomes "&" as often as the leftmost remaining one can be replaced, in one pass:
-// a replacement can only start a new "&amp;" at its own place, at the end of the output.
+// a replacement leaves an '&' that the "amp;" right after it turns into another match.
 Bytes collapseAmpersands(BytesView text)
 {
-    constexpr BytesView Amp = "&amp;";
+    constexpr BytesView Amp = "amp;";
     Bytes out;
     out.reserve(text.size());
-    for (const char c : text) {
-        out.push_back(c);
-        if (c == ';' && out.ends_with(Amp))
-            out.resize(out.size() - (Amp.size() - 1));
+    std::size_t from = 0;
+    for (auto at = text.find('&'); at != BytesView::npos; at = text.find('&', from)) {
+        out.append(text.substr(from, at + 1 - from));
+        from = at + 1;
+        while (text.substr(from).starts_with(Amp))
+            from += Amp.size();
     }
+    out.append(text.substr(from));
     return out;
 }
 
@@ -139,6 +142,8 @@ Bytes FieldBetween(BytesView line, BytesView opening, BytesView closing)
 
 Bytes HtmlToStr(BytesView text)
 {
+    if (text.find('&') == BytesView::npos)
+        return Bytes(text);
     // The other replacements hold no '&', so none of them can form a further entity.
     Bytes out = collapseAmpersands(text);
     out = ReplaceEach(out, "&quot;", "\"");

@@ -9,10 +9,12 @@ namespace qm {
 namespace {
 
 constexpr BytesView HeaderMarker = ":<p>";
+constexpr BytesView FollowUps = "Follow Ups:";
+constexpr BytesView Rule = "<hr";
 
 bool endsBody(BytesView line)
 {
-    return Pos("Follow Ups:", line) != 0 || Pos("<hr", line) != 0;
+    return Pos(FollowUps, line) != 0 || Pos(Rule, line) != 0;
 }
 
 Bytes readBody(TextFile &file, int headerLines)
@@ -20,8 +22,9 @@ Bytes readBody(TextFile &file, int headerLines)
     file.ReadLine(); // the first line is never looked at
     int headersSeen = 0;
     Bytes body;
+    Bytes line;
     while (!file.Eof()) {
-        Bytes line = file.ReadLine();
+        file.ReadLine(line);
         if (headersSeen < headerLines) {
             if (Pos(HeaderMarker, line))
                 ++headersSeen;
@@ -43,6 +46,27 @@ Bytes MessageFileId(BytesView id)
     if (p == 0)
         return Bytes(id);
     return Copy(id, p + 9, static_cast<Position>(id.size()) - p - 8);
+}
+
+Bytes LineBreaks(BytesView body)
+{
+    // Replacing every "<br>" and then every "<p>" comes to one pass over both: the two tags
+    // cannot overlap, and CR LF holds no part of either.
+    Bytes out;
+    out.reserve(body.size());
+    std::size_t from = 0;
+    for (auto at = body.find('<'); at != BytesView::npos; at = body.find('<', at + 1)) {
+        const BytesView rest = body.substr(at);
+        const std::size_t tag = rest.starts_with("<br>") ? 4 : rest.starts_with("<p>") ? 3 : 0;
+        if (tag == 0)
+            continue;
+        out.append(body.substr(from, at - from));
+        out.append("\r\n");
+        from = at + tag;
+        at = from - 1;
+    }
+    out.append(body.substr(from));
+    return out;
 }
 
 Bytes DropReplyReference(BytesView body)
@@ -67,10 +91,7 @@ std::optional<Bytes> ReadMessage(const Bytes &dataRoot, BytesView id, MessagePar
     } catch (const IoFailure &) {
         return std::nullopt;
     }
-    Bytes body = readBody(*file, part == MessagePart::Question ? 1 : 2);
-    // Neither replacement text holds a part of either tag, so one pass each is enough.
-    body = ReplaceEach(body, "<br>", "\r\n");
-    body = ReplaceEach(body, "<p>", "\r\n");
+    Bytes body = LineBreaks(readBody(*file, part == MessagePart::Question ? 1 : 2));
     if (part == MessagePart::Question)
         body = DropReplyReference(body);
     return body;

@@ -1,5 +1,7 @@
 #include "StrOps.h"
 
+#include "FastScan.h"
+
 #include <algorithm>
 
 namespace qm {
@@ -20,7 +22,7 @@ Position Pos(BytesView pattern, BytesView text)
 {
     if (pattern.empty() || text.size() < pattern.size())
         return 0;
-    const auto at = text.find(pattern);
+    const auto at = FastScan::Find(text, pattern);
     return at == BytesView::npos ? 0 : static_cast<Position>(at) + 1;
 }
 

@@ -1,29 +1,16 @@
 #include "TextFile.h"
 
+#include "FastScan.h"
 #include "FileAccess.h"
 #include "IoFailure.h"
 
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace qm {
 namespace {
 
 constexpr char CtrlZ = 26;
-
-void appendWithoutCr(Bytes &line, const char *from, std::size_t count)
-{
-    while (count > 0) {
-        const auto *cr = static_cast<const char *>(std::memchr(from, '\r', count));
-        const std::size_t keep = cr ? std::size_t(cr - from) : count;
-        line.append(from, keep);
-        if (!cr)
-            return;
-        count -= keep + 1;
-        from = cr + 1;
-    }
-}
 
 } // namespace
 
@@ -73,25 +60,33 @@ bool TextFile::Eof()
 Bytes TextFile::ReadLine()
 {
     Bytes line;
+    ReadLine(line);
+    return line;
+}
+
+void TextFile::ReadLine(Bytes &line)
+{
+    line.clear();
     while (!ended_ && (pos_ < end_ || fill())) {
         const char *from = buffer_.get() + pos_;
         const std::size_t available = end_ - pos_;
-        const auto *lf = static_cast<const char *>(std::memchr(from, '\n', available));
-        const std::size_t length = lf ? std::size_t(lf - from) : available;
-        if (const auto *z = static_cast<const char *>(std::memchr(from, CtrlZ, length))) {
-            appendWithoutCr(line, from, std::size_t(z - from));
-            pos_ += std::size_t(z - from);
-            ended_ = true;
-            return line;
-        }
-        appendWithoutCr(line, from, length);
+        const std::size_t length = FastScan::FindLineBreakOrEnd(from, available);
+        line.append(from, length);
         pos_ += length;
-        if (lf) {
+        if (length == available)
+            continue; // the line goes on in the next buffer
+        switch (from[length]) {
+        case '\n':
             ++pos_;
-            return line;
+            return;
+        case '\r':
+            ++pos_; // left out of the line; a LF may follow
+            break;
+        default: // Ctrl-Z: the end of the file
+            ended_ = true;
+            return;
         }
     }
-    return line;
 }
 
 } // namespace qm

@@ -22,6 +22,8 @@ public:
     // True when no byte is left to read or the next one is Ctrl-Z. Consumes nothing.
     bool Eof();
     Bytes ReadLine();
+    // The same into `line`, whose storage is reused: readers call this once per line.
+    void ReadLine(Bytes &line);
     void Close();
 
 private:

@@ -1,7 +1,6 @@
 #include "WholeFile.h"
 
 #include "FileAccess.h"
-#include "IoFailure.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -9,8 +8,6 @@
 
 namespace qm {
 namespace {
-
-constexpr int NotEnoughMemory = 8;
 
 class Descriptor
 {
@@ -27,14 +24,12 @@ private:
 
 } // namespace
 
-Bytes ReadWholeFile(const CollectionPath &path, std::size_t limit)
+std::optional<Bytes> ReadWholeFile(const CollectionPath &path, std::size_t limit)
 {
     const Descriptor file(OpenForReading(path));
     struct stat st {};
-    if (fstat(file.get(), &st) != 0)
-        throw IoFailure(IoCodeFromErrno(errno));
-    if (std::size_t(st.st_size) > limit)
-        throw IoFailure(NotEnoughMemory);
+    if (fstat(file.get(), &st) != 0 || std::size_t(st.st_size) > limit)
+        return std::nullopt;
     Bytes content;
     content.reserve(std::size_t(st.st_size));
     char buffer[64 * 1024];
@@ -43,11 +38,11 @@ Bytes ReadWholeFile(const CollectionPath &path, std::size_t limit)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw IoFailure(IoCodeFromErrno(errno));
+            return std::nullopt;
         if (n == 0)
             return content;
         if (content.size() + std::size_t(n) > limit) // the file grew while it was read
-            throw IoFailure(NotEnoughMemory);
+            return std::nullopt;
         content.append(buffer, std::size_t(n));
     }
 }

@@ -1,15 +1,16 @@
 #include "JpegCodec.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace qm {
 namespace {
 
-constexpr int MaxScans = 1000;                         // more only burns time
+constexpr int MaxScans = 1000;                        // more only burns time
 constexpr long MaxWorkingMemory = 768L * 1024 * 1024; // bytes libjpeg may allocate
 
 // libjpeg reports errors through a function that must not return; it jumps back to
@@ -39,6 +40,61 @@ void onProgress(j_common_ptr info)
         onError(info);
 }
 
+// libjpeg-turbo decodes Huffman data on a fast path while at least 512 bytes per block of
+// an MCU lie in the input buffer, and that path takes an invalid code for a zero without a
+// warning. Handing the file out in smaller pieces keeps every scan on the checking path.
+constexpr std::size_t InputPiece = 256;
+constexpr JOCTET FakeEndOfImage[] = {0xFF, JPEG_EOI};
+
+struct PieceSource
+{
+    jpeg_source_mgr base;
+    std::string_view bytes;
+    std::size_t next = 0; // first byte not yet handed out
+};
+
+PieceSource &pieceSource(j_decompress_ptr info)
+{
+    return *reinterpret_cast<PieceSource *>(info->src);
+}
+
+void startSource(j_decompress_ptr) {}
+void endSource(j_decompress_ptr) {}
+
+// Past the end, an end-of-image marker stands in, with libjpeg's warning for a cut file.
+boolean fillInput(j_decompress_ptr info)
+{
+    PieceSource &source = pieceSource(info);
+    if (source.next >= source.bytes.size()) {
+        WARNMS(info, JWRN_JPEG_EOF);
+        source.base.next_input_byte = FakeEndOfImage;
+        source.base.bytes_in_buffer = sizeof FakeEndOfImage;
+        return TRUE;
+    }
+    const std::size_t count = std::min(InputPiece, source.bytes.size() - source.next);
+    source.base.next_input_byte =
+        reinterpret_cast<const JOCTET *>(source.bytes.data()) + source.next;
+    source.base.bytes_in_buffer = count;
+    source.next += count;
+    return TRUE;
+}
+
+void skipInput(j_decompress_ptr info, long count)
+{
+    if (count <= 0)
+        return;
+    PieceSource &source = pieceSource(info);
+    const auto wanted = static_cast<std::size_t>(count);
+    if (wanted <= source.base.bytes_in_buffer) {
+        source.base.next_input_byte += wanted;
+        source.base.bytes_in_buffer -= wanted;
+        return;
+    }
+    const std::size_t beyond = wanted - source.base.bytes_in_buffer;
+    source.base.bytes_in_buffer = 0;
+    source.next += std::min(beyond, source.bytes.size() - source.next);
+}
+
 void cmykToRgb(const JSAMPLE *cmyk, std::uint8_t *rgb, JDIMENSION width, bool inverted)
 {
     for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
@@ -61,8 +117,13 @@ bool decodeInto(jpeg_decompress_struct &info, ErrorManager &errors, std::string_
     jpeg_progress_mgr progress{};
     progress.progress_monitor = onProgress;
     info.progress = &progress;
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
+    PieceSource source{{}, bytes};
+    source.base.init_source = startSource;
+    source.base.fill_input_buffer = fillInput;
+    source.base.skip_input_data = skipInput;
+    source.base.resync_to_restart = jpeg_resync_to_restart;
+    source.base.term_source = endSource;
+    info.src = &source.base;
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
     if (info.image_width == 0 || info.image_height == 0 || info.image_width > MaxJpegSide ||
@@ -110,6 +171,12 @@ std::optional<RgbImage> DecodeJpeg(std::string_view bytes)
 
 std::string EncodeJpeg(const RgbImage &image, int quality, bool progressive)
 {
+    // libjpeg would end the process on a size it cannot write.
+    constexpr int MaxEncodedSide = 65500;
+    if (image.width <= 0 || image.height <= 0 || image.width > MaxEncodedSide ||
+        image.height > MaxEncodedSide ||
+        image.pixels.size() < std::size_t(image.width) * std::size_t(image.height) * 3)
+        return {};
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -128,7 +195,8 @@ std::string EncodeJpeg(const RgbImage &image, int quality, bool progressive)
     jpeg_start_compress(&info, TRUE);
     const std::size_t stride = std::size_t(image.width) * 3;
     while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[] = {const_cast<JSAMPLE *>(image.pixels.data() + stride * info.next_scanline)};
+        JSAMPROW rows[] = {
+            const_cast<JSAMPLE *>(image.pixels.data() + stride * info.next_scanline)};
         jpeg_write_scanlines(&info, rows, 1);
     }
     jpeg_finish_compress(&info);

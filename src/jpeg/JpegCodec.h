@@ -24,7 +24,8 @@ inline constexpr int MaxJpegSide = 8000;
 // a side over MaxJpegSide, or an absurd number of progressive scans.
 std::optional<RgbImage> DecodeJpeg(std::string_view bytes);
 
-// Encodes a picture; `progressive` writes the scans of a progressive JPEG.
+// Encodes a picture; `progressive` writes the scans of a progressive JPEG. Gives an empty
+// string for a picture without pixels or too large for the format.
 std::string EncodeJpeg(const RgbImage &image, int quality, bool progressive);
 
 } // namespace qm

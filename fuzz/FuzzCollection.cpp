@@ -1,0 +1,36 @@
+#include "FuzzCollection.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace qmfuzz {
+
+const std::string &Root()
+{
+    static const std::string root = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qmfuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        return pattern;
+    }();
+    return root;
+}
+
+qm::CollectionPath Put(const std::string &relative, const uint8_t *data, std::size_t size)
+{
+    const std::filesystem::path path = std::filesystem::path(Root()) / relative;
+    std::filesystem::create_directories(path.parent_path());
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || write(fd, data, size) != ssize_t(size))
+        std::abort();
+    close(fd);
+    std::string rest = "\\" + relative;
+    for (char &c : rest)
+        if (c == '/')
+            c = '\\';
+    return {Root(), rest};
+}
+
+} // namespace qmfuzz

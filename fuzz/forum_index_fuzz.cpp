@@ -1,0 +1,18 @@
+// Both forum page readers over any page.
+#include "ForumIndexReader.h"
+#include "FuzzCollection.h"
+
+#include <cstdlib>
+#include <memory>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const auto global = std::make_unique<qm::Global>();
+    const qm::CollectionPath page = qmfuzz::Put("doc/1.htm", data, size);
+    qm::ReadIndex(*global, page);
+    const int first = global->ForumTopicCount;
+    qm::ReadIndex2(*global, page);
+    if (first < 0 || first > 1200 || global->ForumTopicCount != first)
+        std::abort(); // the title markers never change which topics are listed
+    return 0;
+}

@@ -1,0 +1,37 @@
+// Entity decoding against its definition, and field cutting.
+#include "CategoryIndexReader.h"
+#include "ForumIndexReader.h"
+#include "StrOps.h"
+
+#include <cstdlib>
+
+namespace {
+
+qm::Bytes decodeSlowly(qm::Bytes text)
+{
+    const std::pair<qm::Bytes, qm::Bytes> pairs[] = {
+        {"&amp;", "&"}, {"&quot;", "\""}, {"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"}};
+    for (const auto &[entity, replacement] : pairs)
+        while (qm::Pos(entity, text))
+            text = qm::ReplaceOnce(text, entity, replacement);
+    return text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const qm::BytesView text(reinterpret_cast<const char *>(data), size);
+    if (size <= 512 && qm::HtmlToStr(text) != decodeSlowly(qm::Bytes(text)))
+        std::abort();
+    if (size >= 2) {
+        const int n = int(int8_t(data[0]));
+        const qm::Bytes field = qm::GetStr(text.substr(2), n, char(data[1]));
+        if (field.size() > size || (data[1] != 0 && field.find(char(data[1])) != qm::Bytes::npos))
+            std::abort();
+    }
+    const qm::Bytes trimmed = qm::Trim(text);
+    if (!trimmed.empty() && (uint8_t(trimmed.front()) <= 32 || uint8_t(trimmed.back()) <= 32))
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "FastScan.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace qm::FastScan {
+namespace {
+
+// Markers are a few bytes long: comparing inline beats a call to memcmp.
+bool matchesAt(const char *at, BytesView pattern)
+{
+    for (std::size_t k = 1; k + 1 < pattern.size(); ++k) {
+        if (at[k] != pattern[k])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Candidates are the places where both the first and the last byte of the pattern match;
+// only those are compared in full.
+std::size_t Find(BytesView text, BytesView pattern)
+{
+    const std::size_t m = pattern.size();
+    if (m == 0)
+        return 0;
+    if (text.size() < m)
+        return BytesView::npos;
+    const char first = pattern.front();
+    const char last = pattern.back();
+    const char *data = text.data();
+    const std::size_t positions = text.size() - m + 1;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i firsts = _mm_set1_epi8(first);
+    const __m128i lasts = _mm_set1_epi8(last);
+    for (; i + 16 <= positions; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + m - 1));
+        unsigned mask = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(a, firsts), _mm_cmpeq_epi8(b, lasts))));
+        while (mask) {
+            const unsigned bit = unsigned(__builtin_ctz(mask));
+            if (matchesAt(data + i + bit, pattern))
+                return i + bit;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i < positions; ++i) {
+        if (data[i] == first && data[i + m - 1] == last && matchesAt(data + i, pattern))
+            return i;
+    }
+    return BytesView::npos;
+}
+
+std::size_t FindLineBreakOrEnd(const char *data, std::size_t size)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i ctrlZ = _mm_set1_epi8(26);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
+                                         _mm_cmpeq_epi8(v, ctrlZ));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(hit)))
+            return i + unsigned(__builtin_ctz(mask));
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == '\n' || data[i] == '\r' || data[i] == 26)
+            return i;
+    }
+    return size;
+}
+
+} // namespace qm::FastScan

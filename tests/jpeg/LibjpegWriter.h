@@ -1,0 +1,34 @@
+#pragma once
+
+// clang-format off
+#include <cstdio> // jpeglib.h needs FILE
+#include <jpeglib.h>
+// clang-format on
+
+#include <string>
+#include <vector>
+
+// Writes the JPEG files that EncodeJpeg does not: other colour spaces, other markers and
+// scan scripts of any length, straight through libjpeg.
+namespace qmtest {
+
+struct RawPicture
+{
+    int width = 0;
+    int height = 0;
+    int components = 3;
+    J_COLOR_SPACE given = JCS_RGB;    // what the samples are
+    J_COLOR_SPACE stored = JCS_YCbCr; // what the file holds
+    bool adobeMarker = false;
+    std::vector<unsigned char> samples; // rows of `components` bytes a pixel, top row first
+    std::vector<jpeg_scan_info> scans;  // empty: a single sequential scan
+};
+
+std::string Compress(const RawPicture &picture, int quality = 95);
+
+// A progressive scan script of exactly `count` scans (190 to 2080) for three components:
+// one DC scan, a first scan of each single AC coefficient of each component, then
+// refinement scans a bit at a time until the count is reached.
+std::vector<jpeg_scan_info> LongScanScript(int count);
+
+} // namespace qmtest

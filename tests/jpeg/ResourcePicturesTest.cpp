@@ -1,0 +1,179 @@
+// The committed pictures as a program linking quillmoor_resources finds them: no
+// Q_INIT_RESOURCE anywhere, the library alone must bring them in.
+
+#include "JpegCodec.h"
+#include "JpegMarkers.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+constexpr unsigned char Sof2 = 0xC2;
+
+std::string readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+struct Rgb
+{
+    double r = 0, g = 0, b = 0;
+};
+
+// The mean colour of `rect` of a decoded picture.
+Rgb meanColour(const qm::RgbImage &image, const QRect &rect)
+{
+    Rgb sum;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const std::uint8_t *p =
+                &image.pixels[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 3];
+            sum.r += p[0];
+            sum.g += p[1];
+            sum.b += p[2];
+        }
+    const double n = double(rect.width()) * rect.height();
+    return {sum.r / n, sum.g / n, sum.b / n};
+}
+
+double distance(const Rgb &a, const Rgb &b)
+{
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+} // namespace
+
+class ResourcePicturesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void backgroundIsAProgressive800x600Jpeg();
+    void backgroundLeavesTheControlsTheirColours_data();
+    void backgroundLeavesTheControlsTheirColours();
+    void sampleBackgroundLooksDifferent();
+    void smallPicturesHaveSizeAndTransparency_data();
+    void smallPicturesHaveSizeAndTransparency();
+};
+
+void ResourcePicturesTest::backgroundIsAProgressive800x600Jpeg()
+{
+    const std::string bytes = readFile(QStringLiteral(":/pictures/background.jpg"));
+    QVERIFY(!bytes.empty());
+    const std::optional<qmtest::Segment> frame = qmtest::FindFrameHeader(bytes);
+    QVERIFY(frame);
+    QCOMPARE(frame->marker, Sof2);
+    const std::optional<qm::RgbImage> image = qm::DecodeJpeg(bytes);
+    QVERIFY(image);
+    QCOMPARE(image->width, 800);
+    QCOMPARE(image->height, 600);
+}
+
+// Where a control paints its own colour the picture has that colour too, so that the design
+// and the controls stay in step. The rectangles are the controls' insides, clear of frames.
+void ResourcePicturesTest::backgroundLeavesTheControlsTheirColours_data()
+{
+    QTest::addColumn<QRect>("inside");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::newRow("topic list") << QRect(5, 83, 428, 161).adjusted(3, 3, -3, -3) << 204 << 204
+                                << 255;
+    QTest::newRow("question pane")
+        << QRect(434, 83, 361, 161).adjusted(3, 3, -3, -3) << 204 << 204 << 255;
+    QTest::newRow("answer pane") << QRect(10, 275, 780, 318).adjusted(3, 3, -3, -3) << 204 << 204
+                                 << 255;
+    QTest::newRow("radio button 大陆")
+        << QRect(112, 56, 57, 17).adjusted(3, 3, -3, -3) << 166 << 202 << 240;
+    QTest::newRow("radio button 港台")
+        << QRect(184, 56, 57, 17).adjusted(3, 3, -3, -3) << 166 << 202 << 240;
+}
+
+void ResourcePicturesTest::backgroundLeavesTheControlsTheirColours()
+{
+    QFETCH(QRect, inside);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    const std::optional<qm::RgbImage> image =
+        qm::DecodeJpeg(readFile(QStringLiteral(":/pictures/background.jpg")));
+    QVERIFY(image);
+    QVERIFY2(distance(meanColour(*image, inside), Rgb{double(red), double(green), double(blue)}) <
+                 4,
+             "the design does not match the control's place");
+}
+
+// One must see at a glance whether the collection's picture or the built-in one is shown.
+void ResourcePicturesTest::sampleBackgroundLooksDifferent()
+{
+    const std::optional<qm::RgbImage> builtIn =
+        qm::DecodeJpeg(readFile(QStringLiteral(":/pictures/background.jpg")));
+    const std::optional<qm::RgbImage> sample =
+        qm::DecodeJpeg(readFile(QStringLiteral(QUILLMOOR_SAMPLE_BACKGROUND)));
+    QVERIFY(builtIn);
+    QVERIFY(sample);
+    QCOMPARE(sample->width, 800);
+    QCOMPARE(sample->height, 600);
+    const QRect banner(0, 0, 800, 45);
+    QVERIFY(distance(meanColour(*builtIn, banner), meanColour(*sample, banner)) > 40);
+}
+
+void ResourcePicturesTest::smallPicturesHaveSizeAndTransparency_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("sixteenColours");
+    const auto row = [](const char *name, int side, bool sixteen) {
+        QTest::newRow(name) << QStringLiteral(":/pictures/") + QString::fromLatin1(name) << side
+                            << sixteen;
+    };
+    row("exit-16.png", 16, true);
+    row("exit-32.png", 32, true);
+    row("icons/quillmoor-16.png", 16, true);
+    row("icons/quillmoor-32.png", 32, true);
+    row("icons/quillmoor-48.png", 48, false);
+    row("imagelist-0.png", 16, false);
+    row("imagelist-1.png", 16, false);
+    row("imagelist-2.png", 16, false);
+    row("imagelist-3.png", 16, false);
+}
+
+void ResourcePicturesTest::smallPicturesHaveSizeAndTransparency()
+{
+    QFETCH(QString, path);
+    QFETCH(int, side);
+    QFETCH(bool, sixteenColours);
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), "not found or not a picture");
+    QCOMPARE(image.size(), QSize(side, side));
+    QVERIFY(image.hasAlphaChannel());
+    if (sixteenColours) {
+        QCOMPARE(image.format(), QImage::Format_Indexed8);
+        QVERIFY(image.colorCount() <= 16);
+    }
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    int transparent = 0, opaque = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            colours.insert(pixel);
+            transparent += qAlpha(pixel) == 0;
+            opaque += qAlpha(pixel) == 255;
+        }
+    QVERIFY2(transparent > 0, "nothing around the drawing is transparent");
+    QVERIFY2(opaque > 0, "nothing is drawn");
+    if (sixteenColours)
+        QVERIFY(colours.size() <= 16);
+}
+
+QTEST_MAIN(ResourcePicturesTest)
+#include "ResourcePicturesTest.moc"

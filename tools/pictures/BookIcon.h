@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace qm::pictures {
+
+// The application icon, a row of standing books on a shelf. 16 and 32 are drawn pixel by
+// pixel in 16 colours with transparency; 48 is smooth and in full colour.
+QImage DrawBookIcon(int size);
+
+} // namespace qm::pictures

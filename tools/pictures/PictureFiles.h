@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace qm::pictures {
+
+// Writes a picture file, creating its folder. Throws std::runtime_error on failure.
+// JPEGs go through the program's own encoder, never through Qt's image plugin.
+void SaveJpeg(const QImage &image, const QString &path, int quality, bool progressive);
+void SavePng(const QImage &image, const QString &path);
+
+} // namespace qm::pictures
