@@ -1,0 +1,44 @@
+#include "BuiltSample.h"
+#include "TextCodec.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace qmtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> collectionFiles()
+{
+    std::vector<fs::path> files;
+    for (const auto &entry : fs::recursive_directory_iterator(SampleRuntimeDir() / "doc"))
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    return files;
+}
+
+} // namespace
+
+TEST(SampleEncoding, EveryFileIsCodePage936)
+{
+    const std::vector<fs::path> files = collectionFiles();
+    ASSERT_GT(files.size(), 18u + 23u) << "the sample collection was not built";
+    for (const fs::path &file : files) {
+        const std::string bytes = ReadBytes(file);
+        EXPECT_FALSE(bytes.empty()) << file;
+        EXPECT_TRUE(DecodeGbkStrictly(bytes)) << file << " holds bytes that are not GBK";
+        EXPECT_EQ(bytes.find('\x1A'), std::string::npos) << file << " would end at its Ctrl-Z";
+    }
+}
+
+TEST(SampleEncoding, EveryNameHasACodePage936Spelling)
+{
+    // The program names files in code page 936; a name without such a spelling is unreachable.
+    for (const fs::path &file : collectionFiles()) {
+        for (const fs::path &part : fs::relative(file, SampleRuntimeDir())) {
+            const std::u16string name = qm::FromUtf8(part.string());
+            EXPECT_EQ(qm::DecodeGbk(qm::EncodeGbk(name)), name) << file;
+        }
+    }
+}

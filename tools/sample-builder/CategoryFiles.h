@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Bytes.h"
+#include "CategorySource.h"
+
+#include <string>
+#include <vector>
+
+namespace qm::sample {
+
+// index1.txt as UTF-8 with CR LF line ends: per item a title line "n,title", the keywords
+// line when there is one, the summary as the last body line, and the record's end line.
+std::string CategoryIndexText(const std::vector<CategoryItem> &items);
+
+// The item's text file, byte for byte.
+Bytes ItemFileBytes(const CategoryItem &item);
+
+} // namespace qm::sample

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ForumChronology.h"
+#include "ForumSource.h"
+
+#include <string>
+
+// The saved forum pages, as UTF-8 text with CR LF line ends: an index page lists its topics
+// as nested list items, each message closed by an end-marker line; a message page has the
+// header lines the reader counts, the body and the follow-ups.
+namespace qm::sample {
+
+// Index pages up to this number mark titles with <b>; later ones were saved from the forum's
+// newer template, with the title as the link text and the author in bold.
+inline constexpr int LastBoldTitlePage = 5;
+inline constexpr int ForumPageCount = 18;
+
+std::string ForumIndexPageText(const ForumPageSource &page,
+                               const std::vector<std::vector<PostStamp>> &stamps);
+
+// Post `post` of `topic`, found on index page `pageNumber`.
+std::string MessagePageText(const ForumTopic &topic, const std::vector<PostStamp> &stamps,
+                            std::size_t post, int pageNumber);
+
+} // namespace qm::sample
