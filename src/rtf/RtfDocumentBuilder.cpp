@@ -1,0 +1,105 @@
+#include "RtfDocumentBuilder.h"
+
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <QVariant>
+
+namespace qm {
+namespace {
+
+// Characters that would break the document's structure: C0 controls make blocks or
+// nothing, U+FDD0 and U+FDD1 mark frames, U+FFFC stands for objects, and U+2029 would be a
+// paragraph past the budget.
+char16_t displayable(char16_t c)
+{
+    if (c == u'\t')
+        return c;
+    if (c < 0x20)
+        return 0;
+    if (c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC)
+        return 0xFFFD;
+    if (c == 0x2029)
+        return 0x2028;
+    return c;
+}
+
+} // namespace
+
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument &document)
+    : document_(document), undoRedo_(document.isUndoRedoEnabled())
+{
+    document_.setUndoRedoEnabled(false);
+    document_.clear();
+    cursor_ = QTextCursor(&document_);
+    cursor_.beginEditBlock();
+}
+
+RtfDocumentBuilder::~RtfDocumentBuilder()
+{
+    cursor_.endEditBlock();
+    document_.setUndoRedoEnabled(undoRedo_);
+}
+
+void RtfDocumentBuilder::addText(std::u16string_view text, const QTextCharFormat &format)
+{
+    if (text.empty())
+        return;
+    if (format != pendingFormat_ && (pending_.isEmpty() || takesFormatChanges())) {
+        flush();
+        pendingFormat_ = format;
+    }
+    append(text);
+}
+
+void RtfDocumentBuilder::append(std::u16string_view text)
+{
+    for (const char16_t c : text) {
+        if (const char16_t shown = displayable(c))
+            pending_.append(QChar(shown));
+    }
+}
+
+void RtfDocumentBuilder::endParagraph(const QTextBlockFormat &paragraph,
+                                      const QTextCharFormat &characters)
+{
+    if (!takesParagraphs()) {
+        addText(u"\u2028", characters);
+        return;
+    }
+    flush();
+    cursor_.setBlockFormat(paragraph);
+    cursor_.insertBlock(paragraph, characters);
+    ++paragraphs_;
+}
+
+void RtfDocumentBuilder::addImage(const QImage &image, QSizeF displaySize)
+{
+    if (!hasRoomForPicture())
+        return;
+    flush();
+    const QUrl name(QStringLiteral("rtf-picture:%1").arg(++pictures_));
+    document_.addResource(QTextDocument::ImageResource, name, QVariant(image));
+    QTextImageFormat format;
+    format.setName(name.toString());
+    format.setWidth(displaySize.width());
+    format.setHeight(displaySize.height());
+    cursor_.insertImage(format);
+}
+
+void RtfDocumentBuilder::finish(const QTextBlockFormat &paragraph)
+{
+    flush();
+    cursor_.setBlockFormat(paragraph);
+}
+
+void RtfDocumentBuilder::flush()
+{
+    if (pending_.isEmpty())
+        return;
+    cursor_.insertText(pending_, pendingFormat_);
+    pending_.resize(0);
+    ++runs_;
+}
+
+} // namespace qm

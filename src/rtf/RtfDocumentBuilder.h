@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <string_view>
+
+class QTextDocument;
+
+namespace qm {
+
+// Writes into a document through one cursor. Text of one format is gathered and inserted
+// in one piece, all inside one edit block: Qt's cost per insertion is what makes large
+// documents slow. Past a generous budget of paragraphs and format changes the text still
+// comes in whole, as lines of the last paragraph and in the last format.
+class RtfDocumentBuilder
+{
+public:
+    static constexpr int MaxParagraphs = 100000;
+    static constexpr int MaxRuns = 250000;
+    static constexpr int MaxPictures = 1000;
+
+    // Empties the document; its default font and other settings stay.
+    explicit RtfDocumentBuilder(QTextDocument &document);
+    ~RtfDocumentBuilder();
+    RtfDocumentBuilder(const RtfDocumentBuilder &) = delete;
+    RtfDocumentBuilder &operator=(const RtfDocumentBuilder &) = delete;
+
+    void addText(std::u16string_view text, const QTextCharFormat &format);
+    // `paragraph` is the format of the paragraph that ends; `characters` sizes an empty one.
+    void endParagraph(const QTextBlockFormat &paragraph, const QTextCharFormat &characters);
+    // False once the budget of paragraphs is spent: later paragraph ends are line breaks.
+    bool takesParagraphs() const { return paragraphs_ < MaxParagraphs; }
+    // False once the budget of format changes is spent: later text takes the last format.
+    bool takesFormatChanges() const { return runs_ < MaxRuns; }
+    bool hasRoomForPicture() const { return pictures_ < MaxPictures; }
+    void addImage(const QImage &image, QSizeF displaySize);
+    // Gives the last paragraph its format and writes out what is gathered.
+    void finish(const QTextBlockFormat &paragraph);
+
+private:
+    void flush();
+    void append(std::u16string_view text);
+
+    QTextDocument &document_;
+    QTextCursor cursor_;
+    bool undoRedo_;
+    QString pending_;
+    QTextCharFormat pendingFormat_;
+    int paragraphs_ = 0;
+    int runs_ = 0;
+    int pictures_ = 0;
+};
+
+} // namespace qm

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <unordered_map>
+
+namespace qm {
+
+struct RtfFont
+{
+    QString family;
+    std::int32_t charset = 1;  // 1: the document's default
+    std::int32_t codePage = 0; // from \cpg; 0 when not given
+
+    // The code page of text in this font.
+    int textCodePage(int documentCodePage) const;
+};
+
+// The fonts of \fonttbl by their numbers; a number given twice keeps its last entry.
+class RtfFontTable
+{
+public:
+    void add(std::int32_t number, RtfFont font);
+    const RtfFont *find(std::int32_t number) const;
+
+private:
+    std::unordered_map<std::int32_t, RtfFont> fonts_;
+};
+
+} // namespace qm

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+namespace qm {
+
+// Where the text of a group goes.
+enum class Destination : std::uint8_t
+{
+    Body,
+    FontTable,
+    ColorTable,
+    Picture,
+    Skip, // read for its braces only
+};
+
+enum class Underline : std::uint8_t
+{
+    None,
+    Single,
+    Dotted,
+    Dash,
+    Wave,
+};
+
+enum class Alignment : std::uint8_t
+{
+    Left,
+    Center,
+    Right,
+    Justify,
+};
+
+// Character properties; 0 and -1 stand for "as the document's default".
+struct CharacterState
+{
+    std::int32_t font = -1; // number in the font table
+    std::int32_t halfPoints = 0;
+    std::int32_t foreground = 0; // colour table indexes; 0 is the automatic colour
+    std::int32_t background = 0;
+    std::int32_t highlight = 0;
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    bool hidden = false;
+    Underline underline = Underline::None;
+
+    bool operator==(const CharacterState &) const = default;
+};
+
+// Paragraph properties, in twips.
+struct ParagraphState
+{
+    Alignment alignment = Alignment::Left;
+    std::int32_t leftIndent = 0;
+    std::int32_t rightIndent = 0;
+    std::int32_t firstIndent = 0;
+    std::int32_t spaceBefore = 0;
+    std::int32_t spaceAfter = 0;
+};
+
+// Everything a closing brace restores.
+struct GroupState
+{
+    CharacterState characters;
+    ParagraphState paragraph;
+    Destination destination = Destination::Body;
+    // Inside \upr: where the text of its \*\ud group goes; its ANSI group is skipped.
+    Destination unicodePairTarget = Destination::Skip;
+    bool inUnicodePair = false;
+    std::int32_t unicodeSkip = 1; // fallback characters after \uN
+};
+
+} // namespace qm

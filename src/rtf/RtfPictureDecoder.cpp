@@ -1,0 +1,81 @@
+#include "RtfPictureDecoder.h"
+
+#include "JpegCodec.h"
+#include "RtfFormats.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace qm {
+namespace {
+
+constexpr double MaxDisplaySide = 2.0 * MaxPictureSide;
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+
+bool fits(std::int64_t width, std::int64_t height, std::int64_t pixelBudget)
+{
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide &&
+           width * height <= pixelBudget;
+}
+
+std::uint32_t bigEndian32(BytesView bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The size is checked in the header, before Qt allocates anything.
+std::optional<QImage> decodePng(BytesView bytes, std::int64_t pixelBudget)
+{
+    if (bytes.size() < 24 || bytes.size() > std::size_t(INT_MAX) ||
+        bytes.substr(0, 8) != PngSignature || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    if (!fits(bigEndian32(bytes, 16), bigEndian32(bytes, 20), pixelBudget))
+        return std::nullopt;
+    QImage image =
+        QImage::fromData(reinterpret_cast<const uchar *>(bytes.data()), int(bytes.size()), "PNG");
+    if (image.isNull() || !fits(image.width(), image.height(), pixelBudget))
+        return std::nullopt;
+    return image;
+}
+
+std::optional<QImage> decodeJpeg(BytesView bytes, std::int64_t pixelBudget)
+{
+    const std::optional<RgbImage> rgb = DecodeJpeg(bytes);
+    if (!rgb || !fits(rgb->width, rgb->height, pixelBudget))
+        return std::nullopt;
+    QImage image(rgb->width, rgb->height, QImage::Format_RGB888);
+    if (image.isNull())
+        return std::nullopt;
+    const std::size_t stride = std::size_t(rgb->width) * 3;
+    for (int y = 0; y < rgb->height; ++y)
+        std::memcpy(image.scanLine(y), rgb->pixels.data() + stride * std::size_t(y), stride);
+    return image;
+}
+
+double displaySide(std::int32_t goalTwips, int pixels, std::int32_t scalePercent)
+{
+    const double base = goalTwips > 0 ? goalTwips / TwipsPerPixel : pixels;
+    return std::clamp(base * scalePercent / 100.0, 1.0, MaxDisplaySide);
+}
+
+} // namespace
+
+std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, std::int64_t pixelBudget)
+{
+    std::optional<QImage> image;
+    if (data.kind == PictureKind::Png)
+        image = decodePng(data.bytes, pixelBudget);
+    else if (data.kind == PictureKind::Jpeg)
+        image = decodeJpeg(data.bytes, pixelBudget);
+    if (!image)
+        return std::nullopt;
+    const QSizeF size(displaySide(data.widthGoal, image->width(), data.scaleX),
+                      displaySide(data.heightGoal, image->height(), data.scaleY));
+    return RtfPicture{std::move(*image), size};
+}
+
+} // namespace qm

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "RtfPictureData.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <cstdint>
+#include <optional>
+
+namespace qm {
+
+// Pictures with a side above this are refused rather than decoded.
+inline constexpr int MaxPictureSide = 8000;
+
+struct RtfPicture
+{
+    QImage image;
+    QSizeF displaySize; // pixels
+};
+
+// Decodes a PNG or JPEG picture and works out the size it is shown at. Nothing for other
+// kinds, damaged data, a side over MaxPictureSide, or more pixels than `pixelBudget`.
+std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, std::int64_t pixelBudget);
+
+} // namespace qm

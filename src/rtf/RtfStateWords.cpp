@@ -1,0 +1,136 @@
+#include "RtfStateWords.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace qm {
+namespace {
+
+constexpr std::int32_t MaxHalfPoints = 3276;   // 1638 pt
+constexpr std::int32_t MaxTwips = 31680;       // 22 inches, the widest page
+constexpr std::int32_t DefaultHalfPoints = 24; // \fs without a number
+
+// \b, \b1 switch on; \b0 switches off.
+bool toggle(const RtfToken &word)
+{
+    return !word.hasParameter || word.parameter != 0;
+}
+
+std::int32_t colorIndex(const RtfToken &word)
+{
+    return std::max(word.parameter, 0);
+}
+
+std::int32_t twips(const RtfToken &word)
+{
+    return std::clamp(word.parameter, -MaxTwips, MaxTwips);
+}
+
+std::int32_t spacing(const RtfToken &word)
+{
+    return std::clamp(word.parameter, 0, MaxTwips);
+}
+
+std::int32_t halfPoints(const RtfToken &word)
+{
+    if (!word.hasParameter)
+        return DefaultHalfPoints;
+    return word.parameter <= 0 ? 0 : std::min(word.parameter, MaxHalfPoints);
+}
+
+void underline(const RtfToken &word, Underline style, CharacterState &state)
+{
+    state.underline = toggle(word) ? style : Underline::None;
+}
+
+} // namespace
+
+void ApplyCharacterWord(Keyword keyword, const RtfToken &word, CharacterState &state)
+{
+    switch (keyword) {
+    case Keyword::Plain:
+        state = CharacterState{};
+        break;
+    case Keyword::Bold:
+        state.bold = toggle(word);
+        break;
+    case Keyword::Italic:
+        state.italic = toggle(word);
+        break;
+    case Keyword::Strike:
+        state.strike = toggle(word);
+        break;
+    case Keyword::Hidden:
+        state.hidden = toggle(word);
+        break;
+    case Keyword::Underline:
+        underline(word, Underline::Single, state);
+        break;
+    case Keyword::UnderlineDotted:
+        underline(word, Underline::Dotted, state);
+        break;
+    case Keyword::UnderlineDash:
+        underline(word, Underline::Dash, state);
+        break;
+    case Keyword::UnderlineWave:
+        underline(word, Underline::Wave, state);
+        break;
+    case Keyword::UnderlineNone:
+        state.underline = Underline::None;
+        break;
+    case Keyword::FontSize:
+        state.halfPoints = halfPoints(word);
+        break;
+    case Keyword::Foreground:
+        state.foreground = colorIndex(word);
+        break;
+    case Keyword::Background:
+        state.background = colorIndex(word);
+        break;
+    case Keyword::Highlight:
+        state.highlight = colorIndex(word);
+        break;
+    default:
+        break;
+    }
+}
+
+void ApplyParagraphWord(Keyword keyword, const RtfToken &word, ParagraphState &state)
+{
+    switch (keyword) {
+    case Keyword::Pard:
+        state = ParagraphState{};
+        break;
+    case Keyword::AlignLeft:
+        state.alignment = Alignment::Left;
+        break;
+    case Keyword::AlignCenter:
+        state.alignment = Alignment::Center;
+        break;
+    case Keyword::AlignRight:
+        state.alignment = Alignment::Right;
+        break;
+    case Keyword::AlignJustify:
+        state.alignment = Alignment::Justify;
+        break;
+    case Keyword::LeftIndent:
+        state.leftIndent = twips(word);
+        break;
+    case Keyword::RightIndent:
+        state.rightIndent = twips(word);
+        break;
+    case Keyword::FirstIndent:
+        state.firstIndent = twips(word);
+        break;
+    case Keyword::SpaceBefore:
+        state.spaceBefore = spacing(word);
+        break;
+    case Keyword::SpaceAfter:
+        state.spaceAfter = spacing(word);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,34 @@
+#include "RtfPictures.h"
+
+#include "JpegCodec.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace qmtest {
+
+QByteArray PngOf(QSize size, QColor color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+QByteArray JpegOf(QSize size, QColor color)
+{
+    qm::RgbImage image;
+    image.width = size.width();
+    image.height = size.height();
+    for (int i = 0; i < size.width() * size.height(); ++i) {
+        image.pixels.push_back(std::uint8_t(color.red()));
+        image.pixels.push_back(std::uint8_t(color.green()));
+        image.pixels.push_back(std::uint8_t(color.blue()));
+    }
+    const std::string jpeg = qm::EncodeJpeg(image, 95, false);
+    return QByteArray(jpeg.data(), qsizetype(jpeg.size()));
+}
+
+} // namespace qmtest

@@ -1,0 +1,471 @@
+#include "RtfReader.h"
+
+#include "DocumentDescription.h"
+#include "RtfPictures.h"
+
+#include <QFont>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QtTest>
+
+using qmtest::Describe;
+
+namespace {
+
+qm::BytesView view(const QByteArray &bytes)
+{
+    return qm::BytesView(bytes.constData(), std::size_t(bytes.size()));
+}
+
+QByteArray repeated(const char *piece, int count)
+{
+    return QByteArray(piece).repeated(count);
+}
+
+// {\pict<words> <hex of data>}
+QByteArray hexPicture(const char *words, const QByteArray &data)
+{
+    return QByteArray("{\\pict") + words + ' ' + data.toHex() + '}';
+}
+
+QByteArray binaryPicture(const char *words, const QByteArray &data)
+{
+    return QByteArray("{\\pict") + words + "\\bin" + QByteArray::number(data.size()) + ' ' + data +
+           '}';
+}
+
+QByteArray inRtf(const QByteArray &body)
+{
+    return "{\\rtf1\\ansi " + body + '}';
+}
+
+void addRow(const char *name, const QByteArray &rtf, const QString &expected)
+{
+    QTest::newRow(name) << rtf << expected;
+}
+
+void descriptionColumns()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+}
+
+} // namespace
+
+class RtfReaderTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    void compareDescription()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, expected);
+        QTextDocument document;
+        QVERIFY(qm::ReadRtf(view(rtf), document));
+        QCOMPARE(Describe(document), expected);
+    }
+
+private Q_SLOTS:
+    void text_data();
+    void text() { compareDescription(); }
+    void codePages_data();
+    void codePages() { compareDescription(); }
+    void unicode_data();
+    void unicode() { compareDescription(); }
+    void skippedDestinations_data();
+    void skippedDestinations() { compareDescription(); }
+    void characterFormats_data();
+    void characterFormats() { compareDescription(); }
+    void paragraphFormats_data();
+    void paragraphFormats() { compareDescription(); }
+    void pictures_data();
+    void pictures() { compareDescription(); }
+    void malformed_data();
+    void malformed() { compareDescription(); }
+
+    void picturesKeepTheirPixels_data();
+    void picturesKeepTheirPixels();
+    void notRichTextLeavesTheDocument_data();
+    void notRichTextLeavesTheDocument();
+    void keepsTheCallersDefaultFont();
+    void replacesThePreviousContent();
+    void largeDocumentsKeepAllText_data();
+    void largeDocumentsKeepAllText();
+};
+
+void RtfReaderTest::text_data()
+{
+    descriptionColumns();
+    addRow("plain text", R"({\rtf1\ansi Hello, world.})", QStringLiteral("Hello, world."));
+    addRow("paragraph, line and tab", R"({\rtf1 one\par two\line three\tab four})",
+           QStringLiteral("one\ntwo\u2028three\tfour"));
+    addRow("line ends in the markup are not text", "{\\rtf1 one\r\ntwo\nthree\rfour}",
+           QStringLiteral("onetwothreefour"));
+    addRow("a backslash before a line end is a paragraph", "{\\rtf1 a\\\r\nb\\\nc}",
+           QStringLiteral("a\nb\nc"));
+    addRow("one space ends a word, the next is text", R"({\rtf1\b0 x\b0  y})",
+           QStringLiteral("x y"));
+    addRow("control symbols", R"({\rtf1 a\{b\}c\\d\~e\_f\-g})",
+           QStringLiteral("a{b}c\\d\u00A0e\u2011f\u00ADg"));
+    addRow("symbol words", R"({\rtf1 \emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote})",
+           QStringLiteral("\u2014\u2013\u2022\u2018\u2019\u201C\u201D"));
+    addRow("table cells and rows", R"({\rtf1\trowd\intbl a\cell b\cell\row c})",
+           QStringLiteral("a\tb\t\nc"));
+    addRow("unknown words are ignored", R"({\rtf1\viewkind4\nosuchword12 a\lang2052 b})",
+           QStringLiteral("ab"));
+    addRow("hidden text", R"({\rtf1 a{\v b}c\v d\v0 e})", QStringLiteral("ace"));
+    addRow("nothing after the document's group", R"({\rtf1 a}b)", QStringLiteral("a"));
+}
+
+void RtfReaderTest::codePages_data()
+{
+    descriptionColumns();
+    addRow("1252 by default", R"({\rtf1\ansi caf\'e9 \'93q\'94})",
+           QStringLiteral("caf\u00E9 \u201Cq\u201D"));
+    addRow("GBK through the document code page", R"({\rtf1\ansi\ansicpg936 \'d6\'d0\'ce\'c4})",
+           QStringLiteral("中文"));
+    addRow("GBK through the default font's charset",
+           R"({\rtf1\ansi\deff0{\fonttbl{\f0\fnil\fcharset134 SimSun;}}\'d6\'d0\'ce\'c4})",
+           QStringLiteral("中文"));
+    addRow("GBK through the current font's charset",
+           R"({\rtf1\ansi{\fonttbl{\f1\fnil\fcharset134 SimSun;}}\f1 \'d6\'d0})",
+           QStringLiteral("{f=SimSun:中}"));
+    addRow("a character split over escapes on two lines",
+           "{\\rtf1\\ansicpg936 \\'d6\r\n\\'d0\\'ce\n\\'c4}", QStringLiteral("中文"));
+    addRow("escaped lead byte, raw trail byte", R"({\rtf1\ansicpg936 \'b0a})",
+           QStringLiteral("癮"));
+    addRow("escaped trail byte that is a backslash", R"({\rtf1\ansicpg936 \'d5\\})",
+           QStringLiteral("誠"));
+    addRow("raw double-byte text", "{\\rtf1\\ansicpg936 \xd6\xd0\xce\xc4}", QStringLiteral("中文"));
+    addRow("raw trail bytes that look like markup", "{\\rtf1\\ansicpg936 \xd5\\\xd5{\xd5}}",
+           QStringLiteral("誠調諁"));
+    addRow("Shift-JIS trail byte that looks like a backslash",
+           "{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \x83\\\\'82\\'a0}",
+           QStringLiteral("{f=MS Mincho:ソあ}"));
+    addRow(
+        "the font's code page, not the document's",
+        R"({\rtf1\ansi\ansicpg936{\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fnil\fcharset134 SimSun;}}\f0 caf\'e9\f1 \'d6\'d0})",
+        QStringLiteral("{f=Arial:caf\u00E9}{f=SimSun:中}"));
+    addRow("charset 1 follows the document",
+           R"({\rtf1\ansicpg936{\fonttbl{\f0\fcharset1 X;}}\f0 \'d6\'d0})",
+           QStringLiteral("{f=X:中}"));
+    addRow("code page of the font given by \\cpg",
+           R"({\rtf1{\fonttbl{\f0\cpg936 X;}}\f0 \'d6\'d0})", QStringLiteral("{f=X:中}"));
+    addRow("Big5", R"({\rtf1{\fonttbl{\f0\fcharset136 X;}}\f0 \'a4\'a4})",
+           QStringLiteral("{f=X:中}"));
+    addRow("Unified Hangul", R"({\rtf1{\fonttbl{\f0\fcharset129 X;}}\f0 \'b0\'a1})",
+           QStringLiteral("{f=X:가}"));
+    addRow("Cyrillic", R"({\rtf1{\fonttbl{\f0\fcharset204 X;}}\f0 \'c0})",
+           QStringLiteral("{f=X:\u0410}"));
+    addRow("Greek", R"({\rtf1{\fonttbl{\f0\fcharset161 X;}}\f0 \'e1})",
+           QStringLiteral("{f=X:\u03B1}"));
+    addRow("the group restores the font's code page",
+           R"({\rtf1\ansicpg936{\fonttbl{\f0\fcharset0 A;}}{\f0 \'e9}\'d6\'d0})",
+           QStringLiteral("{f=A:\u00E9}中"));
+    addRow("an unknown code page reads as 1252", R"({\rtf1\ansicpg77777 \'e9})",
+           QStringLiteral("\u00E9"));
+    addRow("a lone lead byte is a replacement character", R"({\rtf1\ansicpg936 a\'d6}b})",
+           QStringLiteral("a\uFFFD"));
+}
+
+void RtfReaderTest::unicode_data()
+{
+    descriptionColumns();
+    addRow("\\u with its fallback skipped", R"({\rtf1 \u20013?\u25991?})", QStringLiteral("中文"));
+    addRow("negative \\u", R"({\rtf1 \u-244?})", QStringLiteral("\uFF0C"));
+    addRow("\\uc2 skips two escaped bytes", R"({\rtf1\uc2 \u20013\'d6\'d0x})",
+           QStringLiteral("中x"));
+    addRow("\\uc0 skips nothing", R"({\rtf1\uc0\u20013 x})", QStringLiteral("中x"));
+    addRow("\\uc belongs to its group", R"({\rtf1 {\uc2\u20013 ab}\u20013 ab})",
+           QStringLiteral("中中b"));
+    addRow("skipping ends at a brace", R"({\rtf1\uc3\u20013{x}y})", QStringLiteral("中xy"));
+    addRow("a control word counts as one fallback character", R"({\rtf1\u8220\ldblquote x})",
+           QStringLiteral("\u201Cx"));
+    addRow("a surrogate pair", R"({\rtf1 \u-10179?\u-8694?})", QStringLiteral("😊"));
+    addRow("a code point above U+FFFF", R"({\rtf1 \u128522?})", QStringLiteral("😊"));
+    addRow("\\u in a font name",
+           R"({\rtf1{\fonttbl{\f0\fnil\fcharset134 \u23435?\u20307?;}}\f0 x})",
+           QStringLiteral("{f=宋体:x}"));
+    addRow("\\upr shows its Unicode part", R"({\rtf1{\upr{ansi}{\*\ud{uni}}}})",
+           QStringLiteral("uni"));
+}
+
+void RtfReaderTest::skippedDestinations_data()
+{
+    descriptionColumns();
+    addRow("unknown \\* destination", R"({\rtf1 a{\*\foo hidden{\b more}}b})",
+           QStringLiteral("ab"));
+    addRow("known \\* destination", R"({\rtf1 a{\*\bkmkstart mark}b})", QStringLiteral("ab"));
+    addRow("style sheet", R"({\rtf1{\stylesheet{\s0 Normal;}{\s1 heading 1;}}a})",
+           QStringLiteral("a"));
+    addRow("document information", R"({\rtf1{\info{\title T}{\author A}}a})", QStringLiteral("a"));
+    addRow("headers and footers", R"({\rtf1{\header H}{\headerl L}{\footerr F}a})",
+           QStringLiteral("a"));
+    addRow("font and colour tables", R"({\rtf1{\fonttbl{\f0 Arial;}}{\colortbl;\red1;}a})",
+           QStringLiteral("a"));
+    addRow("a field shows its result",
+           R"({\rtf1{\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt link}}})",
+           QStringLiteral("link"));
+    addRow("field instructions without \\*", R"({\rtf1{\field{\fldinst PAGE}{\fldrslt 1}}})",
+           QStringLiteral("1"));
+    addRow("list text shown, numbering skipped",
+           R"({\rtf1{\*\pn\pnlvlblt{\pntxtb B}}{\pntext\'b7\tab}item})",
+           QStringLiteral("\u00B7\titem"));
+    addRow("list text", R"({\rtf1{\listtext 1.\tab}item})", QStringLiteral("1.\titem"));
+    addRow("list tables", R"({\rtf1{\*\listtable{\list{\listlevel{\leveltext one;}}}}a})",
+           QStringLiteral("a"));
+    addRow("an object's data, not its result",
+           R"({\rtf1{\object\objemb{\*\objclass Paint}{\*\objdata 0102}{\result r}}})",
+           QStringLiteral("r"));
+    addRow(
+        "theme, style and revision tables",
+        R"({\rtf1{\*\themedata 01}{\*\colorschememapping 02}{\*\latentstyles x}{\*\datastore 03}{\*\xmlnstbl y}{\*\rsidtbl \rsid1}{\*\generator G;}a})",
+        QStringLiteral("a"));
+    addRow("binary data of a skipped group is not markup", "{\\rtf1{\\*\\foo\\bin3 }}{}a}",
+           QStringLiteral("a"));
+}
+
+void RtfReaderTest::characterFormats_data()
+{
+    descriptionColumns();
+    addRow("bold on and off", R"({\rtf1 a\b b\b0 c\b1 d})", QStringLiteral("a{b:b}c{b:d}"));
+    addRow("formats restored at the end of each group", R"({\rtf1 {\i i{\ul u{\strike s}}}n})",
+           QStringLiteral("{i:i}{i u:u}{i u s:s}n"));
+    addRow("underline off", R"({\rtf1\ul a\ulnone b\ul c\ul0 d})", QStringLiteral("{u:a}b{u:c}d"));
+    addRow("underline kinds", R"({\rtf1{\uld a}{\ulwave b}{\uldash c}{\uldb d}{\ulw e}})",
+           QStringLiteral("{u.dot:a}{u.wave:b}{u.dash:c}{u:de}"));
+    addRow("\\plain", R"({\rtf1\b\i\ul\strike\fs40 a\plain b})",
+           QStringLiteral("{b i u s pt=20:a}b"));
+    addRow("font size in half points", R"({\rtf1\fs18 a\fs31 b\fs c})",
+           QStringLiteral("{pt=9:a}{pt=15.5:b}{pt=12:c}"));
+    addRow(
+        "colours",
+        R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green128\blue0;}\cf1 r\cf0 a\cb2 g\cb0\highlight1 h})",
+        QStringLiteral("{fg=#ff0000:r}a{bg=#008000:g}{bg=#ff0000:h}"));
+    addRow(
+        "highlight over shading",
+        R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green128\blue0;}\cb2\highlight1 x\highlight0 y})",
+        QStringLiteral("{bg=#ff0000:x}{bg=#008000:y}"));
+    addRow("automatic and missing colours",
+           R"({\rtf1{\colortbl\red9\green9\blue9;;\red255\green0\blue0;}\cf1 a\cf3 b\cf2 c})",
+           QStringLiteral("ab{fg=#ff0000:c}"));
+    addRow(
+        "fonts by number",
+        R"({\rtf1{\fonttbl{\f0\fswiss Arial;}{\f1\fnil\fcharset134 \'cb\'ce\'cc\'e5;}}\f0 a\f1 b})",
+        QStringLiteral("{f=Arial:a}{f=宋体:b}"));
+    addRow("font entries without groups",
+           R"({\rtf1{\fonttbl\f0\froman Times New Roman;\f1\fswiss Arial;}\f1 b})",
+           QStringLiteral("{f=Arial:b}"));
+    addRow(
+        "a font entry's own destinations",
+        R"({\rtf1{\fonttbl{\f0\fnil\fcharset134{\*\panose 02010600030101010101}\'cb\'ce\'cc\'e5{\*\falt SimSun};}}\f0 x})",
+        QStringLiteral("{f=宋体:x}"));
+    addRow("without \\f the default font", R"({\rtf1\deff0{\fonttbl{\f0 Arial;}}a})",
+           QStringLiteral("a"));
+    addRow("an unknown font number", R"({\rtf1{\fonttbl{\f0 Arial;}}\f9 a})", QStringLiteral("a"));
+}
+
+void RtfReaderTest::paragraphFormats_data()
+{
+    descriptionColumns();
+    addRow("alignment", R"({\rtf1\qc c\par\qr r\par\qj j\par\ql l})",
+           QStringLiteral("[center]c\n[right]r\n[justify]j\nl"));
+    addRow("indents in twips", R"({\rtf1\li600\ri300\fi-150 a})",
+           QStringLiteral("[li=40 ri=20 fi=-10]a"));
+    addRow("space before and after", R"({\rtf1\sb300\sa150 a})", QStringLiteral("[sb=20 sa=10]a"));
+    addRow("\\pard resets", R"({\rtf1\qc\li300 a\par\pard b})",
+           QStringLiteral("[center li=20]a\nb"));
+    addRow("a paragraph takes the format in force at its end", R"({\rtf1 a\qc\par\pard b\qr})",
+           QStringLiteral("[center]a\n[right]b"));
+    addRow("paragraph formats belong to their group", R"({\rtf1{\qc a\par}b})",
+           QStringLiteral("[center]a\nb"));
+}
+
+void RtfReaderTest::pictures_data()
+{
+    descriptionColumns();
+    const QByteArray png = qmtest::PngOf(QSize(8, 4), Qt::red);
+    const QByteArray jpeg = qmtest::JpegOf(QSize(16, 8), Qt::blue);
+    addRow("PNG at its own size", inRtf("a" + hexPicture("\\pngblip", png) + "b"),
+           QStringLiteral("a<img 8x4>b"));
+    addRow("PNG at its goal size", inRtf(hexPicture("\\picwgoal600\\pichgoal300\\pngblip", png)),
+           QStringLiteral("<img 40x20>"));
+    addRow("goal size and scale",
+           inRtf(hexPicture("\\picwgoal600\\pichgoal300\\picscalex50\\picscaley200\\pngblip", png)),
+           QStringLiteral("<img 20x40>"));
+    addRow("own size and scale", inRtf(hexPicture("\\picscalex200\\pngblip", png)),
+           QStringLiteral("<img 16x4>"));
+    addRow("JPEG in hex", inRtf(hexPicture("\\jpegblip", jpeg)), QStringLiteral("<img 16x8>"));
+    addRow("JPEG in binary", inRtf(binaryPicture("\\jpegblip", jpeg)),
+           QStringLiteral("<img 16x8>"));
+    QByteArray spaced = png.toHex();
+    for (qsizetype at = spaced.size() - 7; at > 0; at -= 7)
+        spaced.insert(at, at % 2 ? "\r\n" : " ");
+    addRow("hex digits across lines and spaces", inRtf("{\\pict\\pngblip " + spaced + "}"),
+           QStringLiteral("<img 8x4>"));
+    addRow("the picture of a shape, not its fallback",
+           inRtf("a{\\*\\shppict" + hexPicture("{\\*\\picprop x}\\pngblip", png) +
+                 "}{\\nonshppict" + hexPicture("\\wmetafile8", png) + "}b"),
+           QStringLiteral("a<img 8x4>b"));
+    addRow("metafiles and bitmaps are skipped",
+           inRtf("a" + hexPicture("\\wmetafile8", png) + hexPicture("\\emfblip", png) +
+                 hexPicture("\\dibitmap0", png) + "b"),
+           QStringLiteral("ab"));
+    addRow("damaged PNG", inRtf("a" + hexPicture("\\pngblip", png.left(png.size() / 2)) + "b"),
+           QStringLiteral("ab"));
+    addRow("damaged JPEG", inRtf("a" + hexPicture("\\jpegblip", jpeg.left(jpeg.size() / 2)) + "b"),
+           QStringLiteral("ab"));
+    addRow("JPEG data said to be PNG", inRtf("a" + hexPicture("\\pngblip", jpeg) + "b"),
+           QStringLiteral("ab"));
+    addRow("PNG data said to be JPEG", inRtf("a" + hexPicture("\\jpegblip", png) + "b"),
+           QStringLiteral("ab"));
+    addRow("a PNG 8000 pixels wide",
+           inRtf(hexPicture("\\pngblip", qmtest::PngOf(QSize(8000, 1), Qt::red))),
+           QStringLiteral("<img 8000x1>"));
+    addRow("a PNG over 8000 pixels wide",
+           inRtf("a" + hexPicture("\\pngblip", qmtest::PngOf(QSize(8001, 1), Qt::red))),
+           QStringLiteral("a"));
+    addRow("a JPEG over 8000 pixels high",
+           inRtf("a" + hexPicture("\\jpegblip", qmtest::JpegOf(QSize(1, 8001), Qt::red))),
+           QStringLiteral("a"));
+}
+
+void RtfReaderTest::malformed_data()
+{
+    descriptionColumns();
+    addRow("missing closing braces", R"({\rtf1 {\b a)", QStringLiteral("{b:a}"));
+    addRow("an extra closing brace ends the document", R"({\rtf1 {a}} b})", QStringLiteral("a"));
+    addRow("cut in a control word", R"({\rtf1 a\pa)", QStringLiteral("a"));
+    addRow("cut after a backslash", "{\\rtf1 a\\", QStringLiteral("a"));
+    addRow("cut in an escaped byte", R"({\rtf1\ansicpg936 a\'d)", QStringLiteral("a"));
+    addRow("an escape without digits", R"({\rtf1 a\'zzb\'4})", QStringLiteral("azzb"));
+    addRow("cut in picture data", R"({\rtf1 a{\pict\pngblip 89504e470d0a1a0a0000000d49)",
+           QStringLiteral("a"));
+    addRow("binary data past the end", R"({\rtf1 a{\pict\jpegblip\bin999 xyz)",
+           QStringLiteral("a"));
+    addRow("binary data in the text", R"({\rtf1 a\bin3 xyzb})", QStringLiteral("ab"));
+    addRow("\\bin without a count", R"({\rtf1 a\bin b\bin-5 c})", QStringLiteral("abc"));
+    addRow("huge font size", R"({\rtf1\fs99999999999999999999 a})", QStringLiteral("{pt=1638:a}"));
+    addRow("huge indents", R"({\rtf1\li-99999999999\ri2147483648 a})",
+           QStringLiteral("[li=-2112 ri=2112]a"));
+    addRow("huge colour index", R"({\rtf1{\colortbl;\red255;}\cf99999999999 a})",
+           QStringLiteral("a"));
+    addRow("huge \\uc", R"({\rtf1\uc99999999999\u20013 abc}d})", QStringLiteral("中"));
+    addRow("negative \\uc", R"({\rtf1\uc-3\u20013 a})", QStringLiteral("中a"));
+    addRow("control bytes in the text",
+           QByteArray("{\\rtf1 a") + '\0' +
+               "b\\'00\\'0d\\'0a\x01"
+               "c}",
+           QStringLiteral("abc"));
+    addRow("paragraph separators and frame marks in \\u", R"({\rtf1 a\u8233?b\u-560?\u-4?c})",
+           QStringLiteral("a\u2028b\uFFFD\uFFFDc"));
+    addRow("100000 nested groups",
+           "{\\rtf1 " + repeated("{", 100000) + "deep" + repeated("}", 100000) + " after}",
+           QStringLiteral("deep after"));
+    addRow("formats come back after very deep groups",
+           "{\\rtf1 " + repeated("{", 300) + "\\b x" + repeated("}", 300) + " y}",
+           QStringLiteral("{b:x} y"));
+    addRow("unclosed deep groups", "{\\rtf1 " + repeated("{\\i ", 100000) + "z",
+           QStringLiteral("{i:z}"));
+}
+
+void RtfReaderTest::picturesKeepTheirPixels_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("PNG") << inRtf(hexPicture("\\pngblip", qmtest::PngOf({3, 2}, Qt::red)))
+                         << QSize(3, 2) << QColor(Qt::red);
+    QTest::newRow("JPEG") << inRtf(hexPicture("\\jpegblip", qmtest::JpegOf({16, 8}, Qt::blue)))
+                          << QSize(16, 8) << QColor(Qt::blue);
+}
+
+void RtfReaderTest::picturesKeepTheirPixels()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QSize, size);
+    QFETCH(QColor, color);
+    QTextDocument document;
+    QVERIFY(qm::ReadRtf(view(rtf), document));
+    const QTextFragment fragment = document.begin().begin().fragment();
+    QVERIFY(fragment.charFormat().isImageFormat());
+    const QString name = fragment.charFormat().toImageFormat().name();
+    const QImage image =
+        document.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+    QCOMPARE(image.size(), size);
+    const QColor pixel = image.pixelColor(size.width() / 2, size.height() / 2);
+    QVERIFY2(qAbs(pixel.red() - color.red()) < 8 && qAbs(pixel.green() - color.green()) < 8 &&
+                 qAbs(pixel.blue() - color.blue()) < 8,
+             qPrintable(pixel.name()));
+}
+
+void RtfReaderTest::notRichTextLeavesTheDocument_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("plain text") << QByteArray("plain text");
+    QTest::newRow("cut header") << QByteArray("{\\rt");
+    QTest::newRow("leading space") << QByteArray(" {\\rtf1 x}");
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF{\\rtf1 x}");
+    QTest::newRow("capitals") << QByteArray("{\\RTF1 x}");
+}
+
+void RtfReaderTest::notRichTextLeavesTheDocument()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(!qm::LooksLikeRtf(view(content)));
+    QTextDocument document(QStringLiteral("before"));
+    QVERIFY(!qm::ReadRtf(view(content), document));
+    QCOMPARE(document.toPlainText(), QStringLiteral("before"));
+}
+
+void RtfReaderTest::keepsTheCallersDefaultFont()
+{
+    QTextDocument document;
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(13);
+    document.setDefaultFont(font);
+    const QByteArray rtf(R"({\rtf1\ansicpg936\deff0{\fonttbl{\f0\fcharset134 Arial;}}a\f0 b})");
+    QVERIFY(qm::ReadRtf(view(rtf), document));
+    QCOMPARE(document.defaultFont(), font);
+    QCOMPARE(Describe(document), QStringLiteral("a{f=Arial:b}"));
+}
+
+void RtfReaderTest::replacesThePreviousContent()
+{
+    QTextDocument document;
+    const QByteArray first =
+        inRtf("{\\b old}" + hexPicture("\\pngblip", qmtest::PngOf({2, 2}, Qt::red)));
+    QVERIFY(qm::ReadRtf(view(first), document));
+    QVERIFY(qm::ReadRtf(view(inRtf("new")), document));
+    QCOMPARE(Describe(document), QStringLiteral("new"));
+    QVERIFY(!document.isUndoAvailable());
+}
+
+// Past the document's budgets text still comes in whole.
+void RtfReaderTest::largeDocumentsKeepAllText_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("letters");
+    QTest::newRow("150000 paragraphs") << "{\\rtf1 " + repeated("x\\par ", 150000) + "}" << 150000;
+    QTest::newRow("400000 format changes")
+        << "{\\rtf1 " + repeated("\\b x\\b0 x", 200000) + "}" << 400000;
+    QTest::newRow("text after more pictures than a document shows")
+        << inRtf(hexPicture("\\pngblip", qmtest::PngOf({1, 1}, Qt::red)).repeated(1200) + "x") << 1;
+}
+
+void RtfReaderTest::largeDocumentsKeepAllText()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, letters);
+    QTextDocument document;
+    QVERIFY(qm::ReadRtf(view(rtf), document));
+    QCOMPARE(document.toPlainText().count(u'x'), letters);
+}
+
+QTEST_MAIN(RtfReaderTest)
+#include "RtfReaderTest.moc"
