@@ -1,4 +1,43 @@
-int main()
+#include "ApplicationTitle.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "UntMain.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool hasDisplay()
 {
-    return 0;
+    const auto set = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!hasDisplay()) {
+        std::fputs("Quillmoor needs a graphical display; on a machine without one, run it as "
+                   "\"xvfb-run quillmoor\".\n",
+                   stderr);
+        return 1;
+    }
+    // The program takes no command line: the toolkit sees the program name only.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("quillmoor"));
+    QApplication::setApplicationDisplayName(qm::ApplicationTitle());
+    QApplication::setDesktopFileName(QStringLiteral("quillmoor"));
+    QApplication::setWindowIcon(qm::BuiltIn::ApplicationIcon());
+    qm::InstallFontSubstitutions();
+
+    TfrmMain window(qm::ProcessGlobal(), qm::Environment::System());
+    window.show();
+    return QApplication::exec();
 }

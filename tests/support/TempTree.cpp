@@ -1,10 +1,9 @@
 #include "TempTree.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
-
-#include <cstdlib>
 
 namespace qmtest {
 

@@ -1,0 +1,33 @@
+#include "FlatFrame.h"
+
+#include "Palette.h"
+
+#include <QPainter>
+#include <QRect>
+
+namespace qm {
+
+void FlatFrame::paint(QPainter &painter, const QRect &outer) const
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    QRect ring = outer.adjusted(0, 0, -1, -1);
+    for (const QColor &colour : rings) {
+        painter.setPen(colour);
+        painter.drawRect(ring);
+        ring.adjust(1, 1, -1, -1);
+    }
+    painter.restore();
+}
+
+FlatFrame FlatFrame::outerOnly()
+{
+    return {{Palette::ButtonShadow}};
+}
+
+FlatFrame FlatFrame::outerAndInner()
+{
+    return {{Palette::ButtonShadow, Palette::ButtonFace}};
+}
+
+} // namespace qm

@@ -1,0 +1,50 @@
+#include "Fonts.h"
+
+#include <QStringList>
+
+namespace qm {
+namespace {
+
+const QString Song = QStringLiteral("宋体");
+const QString Li = QStringLiteral("隶书");
+
+QFont font(const QString &family, int pixels)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+} // namespace
+
+void InstallFontSubstitutions()
+{
+    // Mingti and Kaiti shapes are the nearest installed relatives of Song and Li;
+    // the Noto and WenQuanYi fonts cover Chinese where those are missing.
+    const QStringList cjkFallbacks = {QStringLiteral("Noto Serif CJK SC"),
+                                      QStringLiteral("Noto Sans CJK SC"),
+                                      QStringLiteral("WenQuanYi Zen Hei")};
+    const QStringList song = QStringList{QStringLiteral("AR PL UMing CN")} + cjkFallbacks;
+    const QStringList li = QStringList{QStringLiteral("AR PL UKai CN")} + cjkFallbacks;
+    for (const QString &name : {Song, QStringLiteral("SimSun"), QStringLiteral("NSimSun")})
+        QFont::insertSubstitutions(name, song);
+    for (const QString &name : {Li, QStringLiteral("LiSu")})
+        QFont::insertSubstitutions(name, li);
+}
+
+QFont PaneFont()
+{
+    return font(Song, 13);
+}
+
+QFont ComboFont()
+{
+    return font(Song, 12);
+}
+
+QFont RadioFont()
+{
+    return font(Li, 16);
+}
+
+} // namespace qm

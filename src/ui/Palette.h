@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+
+// The colours of the window's design, and the classic system colours its frames use.
+namespace qm::Palette {
+
+inline const QColor Lavender{204, 204, 255}; // panes and list
+inline const QColor SkyBlue{166, 202, 240};  // radio buttons
+inline const QColor Lime{0, 255, 0};         // radio captions
+inline const QColor ButtonShadow{128, 128, 128};
+inline const QColor ButtonFace{212, 208, 200};
+inline const QColor ButtonHighlight{255, 255, 255};
+inline const QColor GridLine{192, 192, 192};
+
+} // namespace qm::Palette

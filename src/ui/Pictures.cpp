@@ -1,0 +1,67 @@
+#include "Pictures.h"
+
+#include "JpegCodec.h"
+
+#include <QFile>
+
+namespace qm {
+namespace {
+
+QImage fromResource(const QString &name)
+{
+    return QImage(QStringLiteral(":/pictures/") + name);
+}
+
+std::optional<QImage> jpegResource(const QString &name)
+{
+    QFile file(QStringLiteral(":/pictures/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return JpegImage(BytesView(bytes.constData(), std::size_t(bytes.size())));
+}
+
+} // namespace
+
+std::optional<QImage> JpegImage(BytesView bytes)
+{
+    const std::optional<RgbImage> decoded = DecodeJpeg(bytes);
+    if (!decoded)
+        return std::nullopt;
+    QImage image(decoded->width, decoded->height, QImage::Format_RGB888);
+    const std::size_t stride = std::size_t(decoded->width) * 3;
+    for (int y = 0; y < decoded->height; ++y)
+        std::copy_n(decoded->pixels.data() + stride * std::size_t(y), stride, image.scanLine(y));
+    return image;
+}
+
+namespace BuiltIn {
+
+QImage Background()
+{
+    return jpegResource(QStringLiteral("background.jpg")).value_or(QImage());
+}
+
+QImage ExitPicture()
+{
+    return fromResource(QStringLiteral("exit-32.png"));
+}
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const char *size : {"16", "32", "48"})
+        icon.addFile(QStringLiteral(":/pictures/icons/quillmoor-%1.png").arg(QLatin1String(size)));
+    return icon;
+}
+
+} // namespace BuiltIn
+
+ImageList::ImageList()
+{
+    for (int i = 0; i < 4; ++i)
+        icons_.append(
+            QIcon(QPixmap::fromImage(fromResource(QStringLiteral("imagelist-%1.png").arg(i)))));
+}
+
+} // namespace qm

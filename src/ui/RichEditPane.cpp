@@ -1,0 +1,162 @@
+#include "RichEditPane.h"
+
+#include "Fonts.h"
+#include "Palette.h"
+#include "RtfReader.h"
+#include "TextForDisplay.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace qm {
+namespace {
+
+QString displayable(QString text)
+{
+    if (text.size() > RichEditPane::MaxChars)
+        text.truncate(RichEditPane::MaxChars);
+    QString out;
+    out.reserve(text.size() + text.size() / RichEditPane::MaxParagraph);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            run = 0;
+        } else if (++run > RichEditPane::MaxParagraph && !c.isLowSurrogate()) {
+            out.append(u'\n');
+            run = 1;
+        }
+        out.append(c);
+    }
+    return out;
+}
+
+void breakLongParagraphs(QTextDocument &document)
+{
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        while (block.length() - 1 > RichEditPane::MaxParagraph) {
+            int at = block.position() + int(RichEditPane::MaxParagraph);
+            if (document.characterAt(at).isLowSurrogate())
+                --at;
+            cursor.setPosition(at);
+            cursor.insertBlock();
+            block = cursor.block();
+        }
+    }
+}
+
+} // namespace
+
+RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
+    : QTextEdit(parent), frame_(std::move(frame))
+{
+    setReadOnly(true);
+    setAcceptRichText(true);
+    setFont(PaneFont());
+    // The pane's own document for plain text; QTextEdit would delete its built-in one as
+    // soon as a rich document took its place.
+    plain_ = new QTextDocument(this);
+    plain_->setDefaultFont(PaneFont());
+    plain_->setUndoRedoEnabled(false);
+    setDocument(plain_);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(frame_.width());
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Palette::Lavender);
+    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
+    // Without the focus the selection is drawn in the inactive colours: make them vanish.
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::Text));
+    setPalette(colours);
+
+    QScrollBar *bar = verticalScrollBar();
+    bar->setEnabled(false);
+    connect(bar, &QScrollBar::rangeChanged, bar,
+            [bar](int min, int max) { bar->setEnabled(max > min); });
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &RichEditPane::showMenu);
+}
+
+void RichEditPane::setPopupMenu(QMenu *menu)
+{
+    menu_ = menu;
+    for (QAction *action : menu->actions()) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        addAction(action);
+    }
+}
+
+void RichEditPane::setPaneText(const QString &text)
+{
+    showDocument(nullptr);
+    setPlainText(displayable(text));
+}
+
+void RichEditPane::loadContent(BytesView content)
+{
+    if (LooksLikeRtf(content)) {
+        // Built apart from the pane, so that no layout runs before long paragraphs are cut.
+        auto *rich = new QTextDocument(this);
+        rich->setDefaultFont(PaneFont());
+        rich->setUndoRedoEnabled(false);
+        if (ReadRtf(content, *rich)) {
+            breakLongParagraphs(*rich);
+            showDocument(rich);
+            return;
+        }
+        delete rich;
+    }
+    setPaneText(PaneText(content));
+}
+
+// Shows `rich` in place of the current document, or the pane's own plain one for null.
+void RichEditPane::showDocument(QTextDocument *rich)
+{
+    QTextDocument *shown = document();
+    if (shown == rich || (!rich && shown == plain_))
+        return;
+    setDocument(rich ? rich : plain_);
+    if (shown != plain_)
+        delete shown;
+}
+
+void RichEditPane::showMenu(const QPoint &at)
+{
+    if (menu_)
+        menu_->popup(viewport()->mapToGlobal(at));
+}
+
+bool RichEditPane::event(QEvent *event)
+{
+    // The pane's own shortcuts win over the text control's built-in keys, so that the
+    // menu's handlers run for Ctrl+A and Ctrl+C as well.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction *action : actions()) {
+            if (action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    const bool handled = QTextEdit::event(event);
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        frame_.paint(painter, rect());
+    }
+    return handled;
+}
+
+} // namespace qm

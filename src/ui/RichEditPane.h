@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Bytes.h"
+#include "FlatFrame.h"
+
+#include <QTextEdit>
+
+class QMenu;
+class QTextDocument;
+
+namespace qm {
+
+// A read-only rich-text pane: lavender, wrapped at its width, a vertical scroll bar that is
+// always there and disabled when there is nothing to scroll, the selection shown only
+// while the pane has the focus, and a pop-up menu on a right click. The menu's actions are
+// the pane's own, so their shortcuts act on this pane only.
+class RichEditPane : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    RichEditPane(FlatFrame frame, QWidget *parent);
+
+    // The menu a right click opens; its actions become the pane's shortcuts.
+    void setPopupMenu(QMenu *menu);
+
+    // What a pane shows at most, in characters; beyond that a file is not text to read.
+    static constexpr qsizetype MaxChars = 8 << 20;
+    // Longer paragraphs are shown as several: the text layout slows down with the square of
+    // a paragraph's length.
+    static constexpr qsizetype MaxParagraph = 4096;
+
+    // Replaces the whole text.
+    void setPaneText(const QString &text);
+    // Replaces the content with an item's text: rich text when it reads as such, otherwise
+    // plain code page 936 text.
+    void loadContent(BytesView content);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void showMenu(const QPoint &at);
+    void showDocument(QTextDocument *document);
+
+    const FlatFrame frame_;
+    QMenu *menu_ = nullptr;
+    QTextDocument *plain_ = nullptr; // the pane's own document, for plain text
+};
+
+} // namespace qm

@@ -1,0 +1,42 @@
+#include "SourceRadioButton.h"
+
+#include "Fonts.h"
+#include "Palette.h"
+
+namespace qm {
+
+SourceRadioButton::SourceRadioButton(const QString &caption, QWidget *parent)
+    : QRadioButton(caption, parent)
+{
+    setFont(RadioFont());
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Palette::SkyBlue);
+    colours.setColor(QPalette::WindowText, Palette::Lime);
+    setPalette(colours);
+    updateTabStop(false);
+    connect(this, &QAbstractButton::toggled, this, &SourceRadioButton::updateTabStop);
+    // clicked() follows nextCheckState() for every activation by mouse or keyboard.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (std::exchange(changedByUser_, false))
+            Q_EMIT userClicked();
+    });
+}
+
+void SourceRadioButton::setCheckedFromCode(bool checked)
+{
+    setChecked(checked);
+}
+
+void SourceRadioButton::nextCheckState()
+{
+    changedByUser_ = !isChecked();
+    QRadioButton::nextCheckState();
+}
+
+void SourceRadioButton::updateTabStop(bool checked)
+{
+    setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+} // namespace qm

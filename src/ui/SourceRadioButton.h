@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRadioButton>
+
+namespace qm {
+
+// A radio button that reports only what the user changes: clicking the unselected button
+// selects it and raises userClicked() once; clicking the selected one raises nothing, and
+// neither does a change made from code. Only the selected button is a tab stop.
+class SourceRadioButton : public QRadioButton
+{
+    Q_OBJECT
+
+public:
+    SourceRadioButton(const QString &caption, QWidget *parent);
+
+    // Selects the button without raising userClicked().
+    void setCheckedFromCode(bool checked);
+
+Q_SIGNALS:
+    void userClicked();
+
+protected:
+    void nextCheckState() override;
+
+private:
+    void updateTabStop(bool checked);
+
+    bool changedByUser_ = false;
+};
+
+} // namespace qm

@@ -1,0 +1,354 @@
+#include "UntMain.h"
+
+#include "CategoryIndexReader.h"
+#include "ErrorText.h"
+#include "ForumIndexReader.h"
+#include "IoFailure.h"
+#include "MessageReader.h"
+#include "NativePath.h"
+#include "StrOps.h"
+#include "TextCodec.h"
+#include "TextForDisplay.h"
+#include "WholeFile.h"
+#include "WindowPlacement.h"
+
+#include <cmath>
+
+TfrmMain *frmMain = nullptr;
+
+namespace {
+
+constexpr QSize WindowSize(800, 600);
+constexpr int ForumPages = 18;
+constexpr int LastBoldTitlePage = 5;
+// Larger files are refused rather than read into memory.
+constexpr std::size_t MaxPictureBytes = 64u << 20;
+constexpr std::size_t MaxItemBytes = 16u << 20;
+
+const QString InitialisationError = QStringLiteral("初始化错误");
+const qm::Bytes PageWord = "\xB5\xDA";   // 第
+const qm::Bytes PageSuffix = "\xD2\xB3"; // 页
+
+template <typename T> T *place(T *control, int left, int top, int width, int height)
+{
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(qm::Global &global, qm::Environment environment, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), global_(global),
+      environment_(std::move(environment)), ownMessages_(this)
+{
+    frmMain = this;
+    buildLayout();
+    connectHandlers();
+    FormCreate(this);
+}
+
+TfrmMain::~TfrmMain()
+{
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+// Controls are made bottom to top: the window's own pictures and frames first, the
+// controls above them after.
+void TfrmMain::buildLayout()
+{
+    setFixedSize(WindowSize);
+    setWindowIcon(qm::BuiltIn::ApplicationIcon());
+    using Fit = qm::PictureBox::Fit;
+
+    imgBackground = place(new qm::PictureBox(Fit::Stretch, this), 0, 0, 800, 600);
+    imgBackground->setPicture(qm::BuiltIn::Background());
+    Bevel1 = place(new qm::Bevel(this), 1, 47, 432, 30);
+    Bevel2 = place(new qm::Bevel(this), 434, 47, 362, 31);
+    imgExit = place(new qm::PictureBox(Fit::Natural, this), 759, 48, 32, 32);
+    imgExit->setPicture(qm::BuiltIn::ExitPicture());
+    imgExit->setCursor(Qt::PointingHandCursor);
+    imgExit->setToolTip(QStringLiteral("退出"));
+
+    RichEdit1 =
+        place(new qm::RichEditPane(qm::FlatFrame::outerAndInner(), this), 434, 83, 361, 161);
+    RichEdit2 = place(new qm::RichEditPane(qm::FlatFrame::outerOnly(), this), 10, 275, 780, 318);
+    comPage = place(new qm::PageComboBox(this), 311, 54, 121, 20);
+    optHome = place(new qm::SourceRadioButton(QStringLiteral("大陆"), this), 112, 56, 57, 17);
+    optHK = place(new qm::SourceRadioButton(QStringLiteral("港台"), this), 184, 56, 57, 17);
+    optHK->setCheckedFromCode(true);
+    ListView1 = place(new qm::TopicList(this), 5, 83, 428, 161);
+
+    PopupMenu1 = buildMenu(N2, N1);
+    N2->setCheckable(true);
+    RichEdit1->setPopupMenu(PopupMenu1);
+    PopupMenu2 = buildMenu(N3, N4);
+    RichEdit2->setPopupMenu(PopupMenu2);
+
+    setTabOrder(RichEdit1, RichEdit2);
+    setTabOrder(RichEdit2, comPage);
+    setTabOrder(comPage, optHome);
+    setTabOrder(optHome, optHK);
+    setTabOrder(optHK, ListView1);
+    RichEdit1->setFocus();
+
+    // Until start-up decides: normal state, centred on the whole desktop.
+    move(qm::CentredOn(environment_.desktop(), WindowSize));
+}
+
+QMenu *TfrmMain::buildMenu(QAction *&selectAll, QAction *&copy)
+{
+    auto *menu = new QMenu(this);
+    selectAll = menu->addAction(ImageList1.icon(qm::ImageList::SelectAll), QStringLiteral("全选"));
+    selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    copy = menu->addAction(ImageList1.icon(qm::ImageList::Copy), QStringLiteral("复制"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    return menu;
+}
+
+void TfrmMain::connectHandlers()
+{
+    const auto handle = [this](auto *control, auto signal, void (TfrmMain::*handler)(QObject *)) {
+        connect(control, signal, this,
+                [this, control, handler] { guarded([&] { (this->*handler)(control); }); });
+    };
+    handle(optHome, &qm::SourceRadioButton::userClicked, &TfrmMain::optHomeClick);
+    handle(optHK, &qm::SourceRadioButton::userClicked, &TfrmMain::optHKClick);
+    handle(comPage, &qm::PageComboBox::userChanged, &TfrmMain::comPageChange);
+    handle(ListView1, &qm::TopicList::clicked, &TfrmMain::ListView1Click);
+    handle(imgExit, &qm::PictureBox::clicked, &TfrmMain::imgExitClick);
+    handle(N1, &QAction::triggered, &TfrmMain::N1Click);
+    handle(N2, &QAction::triggered, &TfrmMain::N2Click);
+    handle(N3, &QAction::triggered, &TfrmMain::N3Click);
+    handle(N4, &QAction::triggered, &TfrmMain::N4Click);
+}
+
+// A failure that leaves a handler is shown in the standard error box; the program goes on.
+template <typename Handler> void TfrmMain::guarded(Handler handler)
+{
+    try {
+        handler();
+    } catch (const qm::Failure &failure) {
+        messages().showError(qm::MessageText(qm::ErrorBoxText(failure.message())));
+    } catch (const std::exception &failure) {
+        messages().showError(qm::MessageText(qm::ErrorBoxText(failure.what())));
+    } catch (...) {
+        messages().showError(QStringLiteral("Unexpected failure."));
+    }
+}
+
+qm::MessageSink &TfrmMain::messages()
+{
+    return environment_.messages ? *environment_.messages : ownMessages_;
+}
+
+void TfrmMain::FormCreate(QObject *Sender)
+{
+    try {
+        global_.DataRoot = environment_.dataRoot();
+        Init();
+        ReadIndex({global_.DataRoot, "\\doc\\1.htm"});
+        ShowPageValue(1);
+        placeWindow();
+        // A missing picture is reported, but the window still gets its lists.
+        if (!loadBackground())
+            messages().showPlain(InitialisationError);
+        setWindowTitle(QString());
+        optHK->setCheckedFromCode(true);
+        optHKClick(Sender);
+        comPage->selectFromCode(0);
+        addColumns();
+    } catch (...) {
+        messages().showPlain(InitialisationError);
+    }
+}
+
+void TfrmMain::placeWindow()
+{
+    const QRect screen = environment_.primaryScreen();
+    if (screen.width() == WindowSize.width()) {
+        setWindowState(Qt::WindowMaximized);
+        move(screen.topLeft()); // where a window manager would put it; without one, we do
+        return;
+    }
+    resize(WindowSize);
+    imgBackground->resize(size());
+    setWindowState(Qt::WindowNoState);
+    move(qm::CentredOn(screen, size()));
+}
+
+bool TfrmMain::loadBackground()
+{
+    std::optional<QImage> picture;
+    try {
+        if (const auto bytes =
+                qm::ReadWholeFile({global_.DataRoot, "\\pic\\background.jpg"}, MaxPictureBytes))
+            picture = qm::JpegImage(*bytes);
+    } catch (const qm::IoFailure &) {
+    }
+    if (!picture)
+        return false;
+    imgBackground->setPicture(*picture);
+    return true;
+}
+
+void TfrmMain::addColumns()
+{
+    const double width = ListView1->width();
+    ListView1->addColumn(int(std::trunc(width * 0.15)));
+    ListView1->addColumn(int(std::trunc(width * 0.85)) - 20);
+}
+
+void TfrmMain::Init()
+{
+    qm::Init(global_);
+}
+
+void TfrmMain::ReadIndex(const qm::CollectionPath &page)
+{
+    qm::ReadIndex(global_, page);
+}
+
+void TfrmMain::ReadIndex1(const qm::CollectionPath &index)
+{
+    qm::ReadIndex1(global_, index);
+}
+
+void TfrmMain::ReadIndex2(const qm::CollectionPath &page)
+{
+    qm::ReadIndex2(global_, page);
+}
+
+void TfrmMain::ShowPageValue(int k)
+{
+    QStringList titles;
+    if (k == 1) {
+        for (int slot = 1; slot <= global_.ForumTopicCount; ++slot)
+            titles.append(qm::DisplayText(global_.ForumTopics[slot].Title));
+    } else {
+        // Never more rows than the index supplied: later slots hold another category's items.
+        const int rows =
+            std::min(global_.Categories[global_.CurrentCategory].Count, global_.CategoryItemCount);
+        for (int slot = 1; slot <= rows; ++slot)
+            titles.append(qm::DisplayText(global_.CategoryItems[slot].Title));
+    }
+    ListView1->setUpdatesEnabled(false);
+    ListView1->clearRows();
+    ListView1->appendRows(titles, ImageList1.icon(qm::ImageList::ListRow));
+    ListView1->setUpdatesEnabled(true);
+}
+
+void TfrmMain::ShowInfo(qm::Bytes id)
+{
+    const auto text = qm::ShowInfoText(global_.DataRoot, id);
+    RichEdit1->setPaneText(text ? qm::PaneText(*text) : QString());
+}
+
+void TfrmMain::ShowInfo2(qm::Bytes id)
+{
+    const auto text = qm::ShowInfo2Text(global_.DataRoot, id);
+    RichEdit2->setPaneText(text ? qm::PaneText(*text) : QString());
+}
+
+void TfrmMain::optHomeClick(QObject *Sender)
+{
+    comPage->clearEntries();
+    if (optHome->isChecked()) {
+        for (int slot = 1; slot <= decltype(global_.Categories)::Capacity; ++slot)
+            comPage->addEntry(global_.Categories[slot].Name);
+    } else {
+        for (int page = 1; page <= ForumPages; ++page)
+            comPage->addEntry(PageWord + qm::DecimalText(page) + PageSuffix);
+    }
+    comPage->selectFromCode(0);
+    comPageChange(Sender);
+}
+
+void TfrmMain::optHKClick(QObject *Sender)
+{
+    optHomeClick(Sender); // both buttons look at optHome
+}
+
+void TfrmMain::comPageChange(QObject *)
+{
+    if (optHome->isChecked()) {
+        ReadIndex1({global_.DataRoot, "\\doc\\new\\" + comPage->text() + "\\index1.txt"});
+        global_.CurrentCategory = comPage->itemIndex() + 1;
+        ShowPageValue(2);
+        return;
+    }
+    const int i = comPage->itemIndex();
+    const qm::CollectionPath page{global_.DataRoot, "\\doc\\" + qm::DecimalText(i + 1) + ".htm"};
+    if (i + 1 > LastBoldTitlePage)
+        ReadIndex2(page);
+    else
+        ReadIndex(page);
+    ShowPageValue(1);
+}
+
+qm::Bytes TfrmMain::HtmlToStr(qm::BytesView s)
+{
+    return qm::HtmlToStr(s);
+}
+
+void TfrmMain::N1Click(QObject *)
+{
+    RichEdit1->copy();
+}
+
+void TfrmMain::N2Click(QObject *)
+{
+    RichEdit1->selectAll();
+}
+
+void TfrmMain::N3Click(QObject *)
+{
+    RichEdit2->selectAll();
+}
+
+void TfrmMain::N4Click(QObject *)
+{
+    RichEdit2->copy();
+}
+
+qm::Bytes TfrmMain::GetStr(qm::BytesView s, int n, char separator)
+{
+    return qm::GetStr(s, n, separator);
+}
+
+void TfrmMain::ListView1Click(QObject *)
+{
+    const int row = ListView1->selectedRow();
+    if (row < 0)
+        return;
+    const int slot = row + 1;
+    if (optHK->isChecked()) {
+        const qm::LinkQues topic = global_.ForumTopics[slot];
+        ShowInfo(topic.QuestionId);
+        ShowInfo2(topic.ReplyId);
+        return;
+    }
+    const qm::GBQues &item = global_.CategoryItems[slot];
+    RichEdit1->setPaneText(qm::PaneText(item.Summary));
+    loadItemFile({global_.DataRoot, "\\doc\\new\\" +
+                                        global_.Categories[global_.CurrentCategory].Name + "\\" +
+                                        item.FileName + ".txt"});
+}
+
+void TfrmMain::loadItemFile(const qm::CollectionPath &file)
+{
+    std::optional<qm::Bytes> content;
+    try {
+        content = qm::ReadWholeFile(file, MaxItemBytes);
+    } catch (const qm::IoFailure &) {
+        throw qm::Failure("Cannot open file " + qm::EncodeGb18030(qm::DisplayPath(file.Full())));
+    }
+    if (!content)
+        throw qm::Failure("Failed to Load Stream");
+    RichEdit2->loadContent(*content);
+}
+
+void TfrmMain::imgExitClick(QObject *)
+{
+    environment_.quit();
+}

@@ -1,0 +1,24 @@
+#include "Unprivileged.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <grp.h>
+#include <unistd.h>
+
+namespace qmtest {
+
+void BecomeUnprivileged()
+{
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() != 0)
+        return;
+    if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) {
+        std::perror("cannot drop to an unprivileged user");
+        std::exit(1);
+    }
+    // Root's folders are not ours any more.
+    setenv("HOME", "/tmp", 1);
+    unsetenv("XDG_RUNTIME_DIR");
+}
+
+} // namespace qmtest

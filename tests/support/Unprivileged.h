@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qmtest {
+
+// When running as root, becomes the unprivileged user "nobody" for the rest of the process,
+// so that file permissions apply as they do for the program's users. Call it first in main.
+void BecomeUnprivileged();
+
+} // namespace qmtest

@@ -1,0 +1,292 @@
+#include "Fonts.h"
+#include "WindowHarness.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+using namespace qmtest;
+
+namespace {
+
+// The worked example: the question's reference line goes, the body is cut at the rule.
+const std::string QuestionBody = "Reply to: Old topic, by Wu:<p>\r\nHow do I hide<br>\r\n"
+                                 "a form?<p>";
+const std::string ReplyBody = "Call <b>Hide</b>, 或者把 Visible 设为 False。<br>\r\nThat is all.";
+
+void writeForum(const FixtureCollection &c)
+{
+    c.writeForumPage(1, {{"101", "Hide a form", "102"},
+                         {"103", "No pages", "104"},
+                         {"105", "Question only", "106"}});
+    c.writeMessage("101", QuestionBody, false);
+    c.writeMessage("102", ReplyBody, true);
+    c.writeMessage("105", "The question.", false);
+    c.writeBackground(0, 0, 255);
+}
+
+const std::string Category = "ActiveX技术";
+
+void writeCategory(const FixtureCollection &c)
+{
+    c.writeCategory(
+        Category,
+        {{"Plain", "plain summary"}, {"Rich", "rich summary"}, {"Missing", "missing summary"}});
+    c.writeItemFile(Category, "Plain", "line one\nline two\r\nline three\rline four");
+    c.writeItemFile(Category, "Rich",
+                    "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset134 SimSun;}}"
+                    "{\\colortbl;\\red255\\green0\\blue0;}"
+                    "\\f0 {\\b Bold} {\\cf1 red} \\'b1\\'ea\\u20934?\\par}");
+}
+
+} // namespace
+
+class DisplayTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qm::InstallFontSubstitutions(); }
+
+    void clickShowsQuestionAndReply()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        WindowHarness h(c);
+        h.clickRow(0);
+        QCOMPARE(h.window->RichEdit1->toPlainText(), QStringLiteral("How do I hide\na form?\n"));
+        QCOMPARE(h.window->RichEdit2->toPlainText(),
+                 QStringLiteral("Call <b>Hide</b>, 或者把 Visible 设为 False。\nThat is all."));
+        QCOMPARE(h.messages.shown, QStringList());
+    }
+
+    void unopenablePagesEmptyTheirPanes()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        WindowHarness h(c);
+        h.clickRow(0);
+        h.clickRow(1); // neither page exists
+        QCOMPARE(h.window->RichEdit1->toPlainText(), QString());
+        QCOMPARE(h.window->RichEdit2->toPlainText(), QString());
+        h.clickRow(0);
+        h.clickRow(2); // question only
+        QCOMPARE(h.window->RichEdit1->toPlainText(), QStringLiteral("The question."));
+        QCOMPARE(h.window->RichEdit2->toPlainText(), QString());
+        QCOMPARE(h.messages.shown, QStringList());
+    }
+
+    void onlyAClickShowsATopic()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        WindowHarness h(c);
+        TfrmMain &w = *h.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.ListView1->setFocus();
+        QTest::keyClick(w.ListView1, Qt::Key_Down);
+        QCOMPARE(w.ListView1->selectedRow(), 0);
+        QCOMPARE(w.RichEdit1->toPlainText(), QString());
+
+        // A click on the empty part of the list acts on the selected row.
+        QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {}, QPoint(200, 150));
+        QCOMPARE(w.ListView1->selectedRow(), 0);
+        QCOMPARE(w.RichEdit1->toPlainText(), QStringLiteral("How do I hide\na form?\n"));
+
+        // A second click reads the pages again.
+        c.writeMessage("101", "Changed.", false);
+        h.clickRow(0);
+        QCOMPARE(w.RichEdit1->toPlainText(), QStringLiteral("Changed."));
+
+        // A right click shows nothing.
+        w.RichEdit1->clear();
+        const QRect row = w.ListView1->visualItemRect(w.ListView1->topLevelItem(0));
+        QTest::mouseClick(w.ListView1->viewport(), Qt::RightButton, {}, row.center());
+        QCOMPARE(w.RichEdit1->toPlainText(), QString());
+    }
+
+    void hoverSelectsWithoutShowing()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        WindowHarness h(c);
+        TfrmMain &w = *h.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect row = w.ListView1->visualItemRect(w.ListView1->topLevelItem(1));
+        QTest::mouseMove(w.ListView1->viewport(), row.center());
+        QTRY_COMPARE_WITH_TIMEOUT(w.ListView1->selectedRow(), 1, 5000);
+        QCOMPARE(w.RichEdit1->toPlainText(), QString());
+    }
+
+    void clickWithNothingSelectedDoesNothing()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        WindowHarness h(c);
+        h.window->RichEdit1->setPaneText(QStringLiteral("before"));
+        QTest::mouseClick(h.window->ListView1->viewport(), Qt::LeftButton, {}, QPoint(200, 150));
+        QCOMPARE(h.window->RichEdit1->toPlainText(), QStringLiteral("before"));
+        QCOMPARE(h.messages.shown, QStringList());
+    }
+
+    void categoryItems()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        writeCategory(c);
+        WindowHarness h(c);
+        TfrmMain &w = *h.window;
+        h.clickRadio(w.optHome);
+
+        h.clickRow(0);
+        QCOMPARE(w.RichEdit1->toPlainText(), QStringLiteral("Plain\nplain summary"));
+        QCOMPARE(w.RichEdit2->toPlainText(),
+                 QStringLiteral("line one\nline two\nline three\nline four"));
+
+        h.clickRow(1);
+        QTextDocument *doc = w.RichEdit2->document();
+        QVERIFY(doc->toPlainText().startsWith(QStringLiteral("Bold red 标准")));
+        QTextCursor bold(doc);
+        bold.setPosition(1);
+        QCOMPARE(bold.charFormat().fontWeight(), int(QFont::Bold));
+        QTextCursor red(doc);
+        red.setPosition(6);
+        QCOMPARE(red.charFormat().foreground().color(), QColor(255, 0, 0));
+
+        // Plain text again after rich text: the pane's plain document is still there.
+        h.clickRow(0);
+        QCOMPARE(w.RichEdit2->toPlainText(),
+                 QStringLiteral("line one\nline two\nline three\nline four"));
+        h.clickRow(1);
+
+        // The item file is missing: the new summary is shown, the old text stays.
+        const QString shown = w.RichEdit2->toPlainText();
+        h.clickRow(2);
+        QCOMPARE(w.RichEdit1->toPlainText(), QStringLiteral("Missing\nmissing summary"));
+        QCOMPARE(w.RichEdit2->toPlainText(), shown);
+        const QString path = QString::fromStdString(c.root().string()) +
+                             QStringLiteral("/doc/new/ActiveX技术/Missing.txt");
+        QCOMPARE(h.messages.take(),
+                 QStringList{QStringLiteral("error: Cannot open file ") + path + u'.'});
+    }
+
+    void emptyFileName()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        c.write("doc/new/" + Category + "/index1.txt", "1,  \r\nsummary\r\nEND>\r\n");
+        WindowHarness h(c);
+        h.clickRadio(h.window->optHome);
+        h.clickRow(0);
+        QCOMPARE(h.window->RichEdit1->toPlainText(), QStringLiteral("\nsummary"));
+        const QStringList shown = h.messages.take();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].endsWith(QStringLiteral("/ActiveX技术/.txt.")));
+    }
+
+    void textForDisplay()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        c.write("doc/messages/101.html", "1\r\nh:<p>\r\na\xFF\x81"
+                                         "0b\r\n");
+        c.write("doc/messages/102.html",
+                std::string("1\r\nh:<p>\r\nh:<p>\r\nbefore\0after\r\n", 29));
+        WindowHarness h(c);
+        h.clickRow(0);
+        QCOMPARE(h.window->RichEdit1->toPlainText(), QStringLiteral("a\uF8F5\uFFFD0b"));
+        QCOMPARE(h.window->RichEdit2->toPlainText(), QStringLiteral("before\uFFFDafter"));
+    }
+
+    void paneCommandsActOnTheirPaneOnly()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        WindowHarness h(c);
+        TfrmMain &w = *h.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        h.clickRow(0);
+        QClipboard *clipboard = QApplication::clipboard();
+        clipboard->clear();
+
+        w.RichEdit2->setFocus();
+        QTest::keyClick(w.RichEdit2, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(w.RichEdit2->textCursor().hasSelection());
+        QVERIFY(!w.RichEdit1->textCursor().hasSelection());
+        QVERIFY(!w.N2->isChecked() && !w.N3->isChecked());
+        QTest::keyClick(w.RichEdit2, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), w.RichEdit2->toPlainText());
+        QVERIFY(clipboard->mimeData()->hasHtml());
+
+        // With the focus elsewhere the shortcuts do nothing here.
+        w.RichEdit2->moveCursor(QTextCursor::Start);
+        w.ListView1->setFocus();
+        QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(!w.RichEdit1->textCursor().hasSelection());
+        QVERIFY(!w.RichEdit2->textCursor().hasSelection());
+        QVERIFY(!w.N2->isChecked());
+
+        // The upper pane's Select All flips its check mark, from the menu and the keyboard.
+        w.RichEdit1->setFocus();
+        QTest::keyClick(w.RichEdit1, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(w.RichEdit1->textCursor().hasSelection());
+        QVERIFY(w.N2->isChecked());
+        w.N2->trigger();
+        QVERIFY(!w.N2->isChecked());
+        w.N1->trigger();
+        QCOMPARE(clipboard->text(), w.RichEdit1->toPlainText());
+        QVERIFY(!w.N1->isCheckable() && !w.N3->isCheckable() && !w.N4->isCheckable());
+    }
+
+    void menus()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        WindowHarness h(c);
+        TfrmMain &w = *h.window;
+        const auto items = [](QMenu *menu) {
+            QStringList out;
+            for (const QAction *a : menu->actions())
+                out.append(a->text() + u' ' + a->shortcut().toString(QKeySequence::PortableText) +
+                           (a->icon().isNull() ? QString() : QStringLiteral(" icon")));
+            return out;
+        };
+        const QStringList expected = {QStringLiteral("全选 Ctrl+A icon"),
+                                      QStringLiteral("复制 Ctrl+C icon")};
+        QCOMPARE(items(w.PopupMenu1), expected);
+        QCOMPARE(items(w.PopupMenu2), expected);
+        QCOMPARE(w.PopupMenu1->actions().first(), w.N2);
+        QCOMPARE(w.PopupMenu2->actions().last(), w.N4);
+
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The window turns a right click into this event for the widget under the pointer.
+        QWidget *viewport = w.RichEdit2->viewport();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(30, 40),
+                                     viewport->mapToGlobal(QPoint(30, 40)));
+        QApplication::sendEvent(viewport, &rightClick);
+        QTRY_VERIFY(w.PopupMenu2->isVisible());
+        QCOMPARE(w.PopupMenu2->pos(), viewport->mapToGlobal(QPoint(30, 40)));
+        QVERIFY(!w.PopupMenu1->isVisible());
+        w.PopupMenu2->close();
+    }
+
+    void exitEndsAtOnce()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        WindowHarness h(c);
+        QTest::mouseClick(h.window->imgExit, Qt::LeftButton, {}, QPoint(16, 16));
+        QCOMPARE(h.quitCalls, 1);
+    }
+};
+
+QTEST_MAIN(DisplayTest)
+#include "DisplayTest.moc"

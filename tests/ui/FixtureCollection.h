@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TempTree.h"
+
+#include <string>
+#include <vector>
+
+namespace qmtest {
+
+// A small collection on disk, written in code page 936 from UTF-8 text.
+class FixtureCollection : public TempTree
+{
+public:
+    struct Topic
+    {
+        std::string questionId, title, replyId;
+    };
+
+    // A forum index page in the shape of pages 1 to 5 (bold titles) or 6 to 18.
+    void writeForumPage(int page, const std::vector<Topic> &topics) const;
+    // A message page whose body is `body`; replies get a second header line.
+    void writeMessage(const std::string &id, const std::string &body, bool reply) const;
+    // A category index: each record is a title and one body line.
+    struct Item
+    {
+        std::string title, summaryLine;
+    };
+    void writeCategory(const std::string &name, const std::vector<Item> &items) const;
+    void writeItemFile(const std::string &category, const std::string &title,
+                       const std::string &bytes) const;
+    // A picture of one colour as the collection's background.
+    void writeBackground(unsigned char r, unsigned char g, unsigned char b) const;
+
+    // UTF-8 text in code page 936.
+    static std::string gbk(const std::string &utf8);
+};
+
+} // namespace qmtest

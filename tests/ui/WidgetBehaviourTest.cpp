@@ -1,0 +1,165 @@
+#include "Fonts.h"
+#include "PageComboBox.h"
+#include "RichEditPane.h"
+#include "SourceRadioButton.h"
+#include "TopicList.h"
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+using namespace qm;
+
+namespace {
+
+// Two radio buttons on one parent, the second selected, as on the window.
+struct RadioPair
+{
+    QWidget parent;
+    SourceRadioButton *home = new SourceRadioButton(QStringLiteral("大陆"), &parent);
+    SourceRadioButton *hk = new SourceRadioButton(QStringLiteral("港台"), &parent);
+    QSignalSpy homeClicks{home, &SourceRadioButton::userClicked};
+    QSignalSpy hkClicks{hk, &SourceRadioButton::userClicked};
+
+    RadioPair()
+    {
+        home->setGeometry(0, 0, 60, 20);
+        hk->setGeometry(70, 0, 60, 20);
+        hk->setCheckedFromCode(true);
+    }
+    static void click(SourceRadioButton *b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, 10));
+    }
+};
+
+} // namespace
+
+class WidgetBehaviourTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void radioButtonsReportOnlyChangesByTheUser()
+    {
+        RadioPair r;
+        r.hk->setCheckedFromCode(true);
+        QCOMPARE(r.hkClicks.count(), 0);
+
+        RadioPair::click(r.hk);
+        QCOMPARE(r.hkClicks.count(), 0);
+        QVERIFY(r.hk->isChecked());
+
+        RadioPair::click(r.home);
+        QVERIFY(r.home->isChecked() && !r.hk->isChecked());
+        QCOMPARE(r.homeClicks.count(), 1);
+        QCOMPARE(r.hkClicks.count(), 0);
+
+        r.hk->setCheckedFromCode(true);
+        QVERIFY(r.hk->isChecked() && !r.home->isChecked());
+        QCOMPARE(r.hkClicks.count(), 0);
+
+        // The space key selects like a click.
+        r.home->setFocus();
+        QTest::keyClick(r.home, Qt::Key_Space);
+        QCOMPARE(r.homeClicks.count(), 2);
+    }
+
+    void onlyTheSelectedRadioButtonIsATabStop()
+    {
+        RadioPair r;
+        QVERIFY(r.hk->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!(r.home->focusPolicy() & Qt::TabFocus));
+        RadioPair::click(r.home);
+        QVERIFY(r.home->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!(r.hk->focusPolicy() & Qt::TabFocus));
+    }
+
+    void dropDownListRaisesChangesByTheUserOnce()
+    {
+        PageComboBox combo(nullptr);
+        QSignalSpy changes(&combo, &PageComboBox::userChanged);
+        combo.addEntry("\xB5\xDA"
+                       "1\xD2\xB3"); // 第1页
+        combo.addEntry("two");
+        combo.addEntry("three");
+        QCOMPARE(combo.itemIndex(), -1);
+        QCOMPARE(combo.text(), Bytes());
+        combo.selectFromCode(0);
+        QCOMPARE(combo.text(), Bytes("\xB5\xDA"
+                                     "1\xD2\xB3"));
+        QCOMPARE(combo.currentText(), QStringLiteral("第1页"));
+        QCOMPARE(changes.count(), 0);
+
+        combo.setFocus();
+        QTest::keyClick(&combo, Qt::Key_Down);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(combo.text(), Bytes("two"));
+
+        combo.showPopup();
+        combo.view()->setCurrentIndex(combo.model()->index(2, 0));
+        QTest::keyClick(combo.view(), Qt::Key_Return);
+        QCOMPARE(changes.count(), 2);
+
+        combo.showPopup(); // choosing the entry already selected changes nothing
+        combo.view()->setCurrentIndex(combo.model()->index(2, 0));
+        QTest::keyClick(combo.view(), Qt::Key_Return);
+        QCOMPARE(changes.count(), 2);
+
+        combo.clearEntries();
+        combo.addEntry("again");
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(combo.maxVisibleItems(), 8);
+        QVERIFY(!combo.isEditable());
+    }
+
+    void longParagraphsAreShownAsSeveral()
+    {
+        RichEditPane pane(FlatFrame::outerOnly(), nullptr);
+        const QString line(RichEditPane::MaxParagraph * 2 + 5, u'x');
+        pane.setPaneText(QStringLiteral("head\n") + line);
+        QCOMPARE(pane.document()->blockCount(), 4);
+        QCOMPARE(pane.toPlainText().remove(u'\n'), QStringLiteral("head") + line);
+
+        pane.setPaneText(QString(RichEditPane::MaxChars + 10, u'y'));
+        QCOMPARE(pane.toPlainText().remove(u'\n').size(), RichEditPane::MaxChars);
+
+        // A character outside the basic plane is never cut in two.
+        QString pairs;
+        for (int i = 0; i < RichEditPane::MaxParagraph; ++i)
+            pairs += QStringLiteral("\U0001F4DA");
+        pane.setPaneText(pairs);
+        for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
+            QVERIFY(!b.text().startsWith(QChar(0xDCDA)));
+        QCOMPARE(pane.toPlainText().remove(u'\n'), pairs);
+    }
+
+    void topicListRowsAndSelection()
+    {
+        TopicList list(nullptr);
+        list.resize(428, 161);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QSignalSpy clicks(&list, &TopicList::clicked);
+        list.appendRows({QStringLiteral("one"), QStringLiteral("two")}, QIcon());
+        QCOMPARE(list.rowCount(), 2);
+        QCOMPARE(list.selectedRow(), -1);
+        QCOMPARE(clicks.count(), 0);
+        // No columns yet: nothing can be seen or hit.
+        QVERIFY(!list.indexAt(QPoint(10, 5)).isValid());
+        list.addColumn(64);
+        list.addColumn(343);
+        list.addColumn(99); // there are only two
+        QCOMPARE(list.columnsAdded(), 2);
+        QTRY_VERIFY(list.indexAt(QPoint(10, 5)).isValid());
+        list.clearRows();
+        QCOMPARE(list.rowCount(), 0);
+        QCOMPARE(clicks.count(), 0);
+    }
+};
+
+QTEST_MAIN(WidgetBehaviourTest)
+#include "WidgetBehaviourTest.moc"

@@ -1,0 +1,49 @@
+#include "WindowHarness.h"
+
+#include <QAbstractItemView>
+#include <QTest>
+
+namespace qmtest {
+
+WindowHarness::WindowHarness(const FixtureCollection &collection, QRect screen)
+{
+    qm::Environment env;
+    env.dataRoot = [root = collection.dataRoot()] { return root; };
+    env.primaryScreen = [screen] { return screen; };
+    env.desktop = [screen] { return screen; };
+    env.quit = [this] { ++quitCalls; };
+    env.messages = &messages;
+    window = std::make_unique<TfrmMain>(*global, env);
+}
+
+QStringList WindowHarness::rowTitles() const
+{
+    QStringList titles;
+    for (int row = 0; row < window->ListView1->rowCount(); ++row)
+        titles.append(window->ListView1->topLevelItem(row)->text(1));
+    return titles;
+}
+
+void WindowHarness::clickRow(int row)
+{
+    qm::TopicList *list = window->ListView1;
+    const QRect cell = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void WindowHarness::choose(int entry)
+{
+    // Opens the list and picks the entry in it, as a user would.
+    qm::PageComboBox *combo = window->comPage;
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    view->setCurrentIndex(combo->model()->index(entry, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+void WindowHarness::clickRadio(qm::SourceRadioButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+} // namespace qmtest

@@ -1,0 +1,126 @@
+# Shared by the real-window tests: a private X server, a fixture collection beside a copy of
+# the program (it finds its collection from its own path), and a few window helpers.
+set -euo pipefail
+
+: "${QUILLMOOR_EXE:?path of the built program}"
+: "${QUILLMOOR_SOURCE:?source folder}"
+
+work=$(mktemp -d /tmp/quillmoor-x11-XXXXXX)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# start_xvfb WIDTHxHEIGHT: starts a server on a free display and exports DISPLAY.
+start_xvfb() {
+  local size=$1
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$work/display")"
+}
+
+# text_file PATH UTF8TEXT: writes UTF-8 text as code page 936 with CR LF line ends.
+gbk_file() {
+  mkdir -p "$(dirname "$1")"
+  printf '%s' "$2" | sed 's/$/\r/' | iconv -f UTF-8 -t GBK >"$1"
+}
+
+# make_collection DIR: the program and a one-page collection with one answered topic.
+make_collection() {
+  local dir=$1
+  mkdir -p "$dir/doc/messages" "$dir/pic"
+  cp "$QUILLMOOR_EXE" "$dir/quillmoor"
+  cp "$QUILLMOOR_SOURCE/sample/pic/background.jpg" "$dir/pic/background.jpg"
+  gbk_file "$dir/doc/1.htm" '<html><body><ul>
+<li><a href="messages/11.html"><b>如何让窗体总在最前</b></a> - 李明
+<ul>
+<li><a href="messages/12.html">Re: 如何让窗体总在最前</a> - 王芳
+</li>
+<!--end: 12-->
+</ul>
+</li>
+<!--end: 11-->
+</ul></body></html>'
+  gbk_file "$dir/doc/messages/11.html" '<html><body>
+提问者：李明，2001-05-06:<p>
+怎样让一个窗体总是显示在其他窗口上面？<br>
+最好不用定时器。
+<hr width=75%>
+Follow Ups:<br>
+</body></html>'
+  gbk_file "$dir/doc/messages/12.html" '<html><body>
+回复者：王芳:<p>
+回复：如何让窗体总在最前:<p>
+把 FormStyle 设为 fsStayOnTop 即可。<br>
+也可以调用 SetWindowPos。
+<hr width=75%>
+Follow Ups:<br>
+</body></html>'
+}
+
+# start_app DIR [env...]: starts the program and waits for its main window.
+start_app() {
+  local dir=$1
+  shift
+  env "$@" "$dir/quillmoor" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  for _ in $(seq 100); do
+    main_window=$( (xdotool search --onlyvisible --class quillmoor 2>/dev/null || true) |
+      while read -r w; do
+        if xwininfo -id "$w" | grep -q 'Width: \(800\|1600\)$'; then echo "$w"; fi
+      done | head -n 1)
+    [ -n "$main_window" ] && return 0
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended early: $(cat "$work/app.log")"
+    sleep 0.1
+  done
+  fail "no main window appeared"
+}
+
+# window_geometry: "X Y WIDTH HEIGHT" of the main window.
+window_geometry() {
+  xwininfo -id "$main_window" | awk '
+    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+screenshot() {
+  mkdir -p "$(dirname "$1")"
+  xwd -root -silent | convert xwd:- "$1"
+}
+
+# click X Y [BUTTON]: a click at a point of the main window, the left button by default.
+click() {
+  read -r wx wy _ _ < <(window_geometry)
+  xdotool mousemove $((wx + $1)) $((wy + $2)) click "${3:-1}"
+}
+
+# wait_exit SECONDS: waits for the program to end and gives its status.
+wait_exit() {
+  for _ in $(seq $(($1 * 10))); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid"
+      local status=$?
+      app_pid=
+      return $status
+    fi
+    sleep 0.1
+  done
+  fail "the program did not end"
+}
