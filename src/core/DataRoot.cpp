@@ -2,9 +2,8 @@
 
 #include "TextCodec.h"
 
-#include <unistd.h>
-
 #include <string>
+#include <unistd.h>
 
 namespace qm {
 

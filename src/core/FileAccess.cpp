@@ -24,7 +24,9 @@ int openExisting(const std::string &native)
 // Only regular files are read: a folder, a device or a pipe would never end a line.
 void requireRegularFile(int fd)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (fstat(fd, &st) != 0) {
         const int code = IoCodeFromErrno(errno);
         close(fd);

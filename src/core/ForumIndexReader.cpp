@@ -15,7 +15,11 @@ constexpr BytesView LinkPrefix = "<li><a href=\"messages/";
 constexpr BytesView LinkSuffix = ".html\">";
 static_assert(LinkPrefix.size() == 22 && LinkSuffix.size() == 7);
 
-enum class TitleMarkers { Bold, LinkText };
+enum class TitleMarkers
+{
+    Bold,
+    LinkText
+};
 
 Bytes titleOf(BytesView line, TitleMarkers markers)
 {
@@ -29,8 +33,7 @@ class PageReader
 public:
     PageReader(Global &global, TextFile &file, TitleMarkers markers)
         : global_(global), file_(file), markers_(markers)
-    {
-    }
+    {}
 
     void run()
     {

@@ -2,12 +2,11 @@
 
 #include "TextCodec.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <dirent.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace qm {
@@ -36,10 +35,8 @@ std::vector<std::string> components(const std::string &path)
 bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 struct DirCloser
@@ -67,7 +64,9 @@ std::optional<std::string> findIgnoringCase(const std::string &folder, const std
 
 bool exists(const std::string &path, bool *isFolder)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (stat(path.c_str(), &st) != 0)
         return false;
     *isFolder = S_ISDIR(st.st_mode);
@@ -110,8 +109,8 @@ CaseResolution ResolveIgnoringCase(const std::string &nativePath)
         if (!exists(next, &isFolder)) {
             const auto found = findIgnoringCase(current, parts[i]);
             if (!found || !exists(current + "/" + *found, &isFolder))
-                return {next, last ? CaseResolution::Missing::File
-                                   : CaseResolution::Missing::Folder};
+                return {next,
+                        last ? CaseResolution::Missing::File : CaseResolution::Missing::Folder};
             next = current + "/" + *found;
         }
         if (!last && !isFolder)

@@ -22,7 +22,12 @@ bool ClimbsOut(BytesView path);
 // collections come from does. `missing` tells which part could not be found.
 struct CaseResolution
 {
-    enum class Missing { Nothing, File, Folder };
+    enum class Missing
+    {
+        Nothing,
+        File,
+        Folder
+    };
     std::string path;
     Missing missing = Missing::Nothing;
 };

@@ -7,8 +7,7 @@ namespace qm {
 
 // A fixed table whose slots are numbered from 1. A slot outside the table is a failure,
 // never a write or read beside it.
-template <typename T, int N>
-class SlotTable
+template <typename T, int N> class SlotTable
 {
 public:
     static constexpr int Capacity = N;

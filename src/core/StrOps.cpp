@@ -46,8 +46,7 @@ Bytes ReplaceEach(BytesView text, BytesView oldPattern, BytesView newText)
     Bytes result;
     result.reserve(text.size());
     std::size_t from = 0;
-    for (auto at = text.find(oldPattern); at != BytesView::npos;
-         at = text.find(oldPattern, from)) {
+    for (auto at = text.find(oldPattern); at != BytesView::npos; at = text.find(oldPattern, from)) {
         result.append(text.substr(from, at - from));
         result.append(newText);
         from = at + oldPattern.size();

@@ -1,11 +1,10 @@
 #include "TextCodec.h"
 
-#include <unicode/ucnv.h>
-#include <unicode/ustring.h>
-
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <unicode/ucnv.h>
+#include <unicode/ustring.h>
 
 namespace qm {
 namespace {
@@ -53,8 +52,8 @@ std::u16string decode(BytesView bytes, UConverter *cnv)
     // most two.
     std::u16string out(bytes.size() + 1, u'\0');
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t n = ucnv_toUChars(cnv, out.data(), static_cast<int32_t>(out.size()),
-                                    bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+    const int32_t n = ucnv_toUChars(cnv, out.data(), static_cast<int32_t>(out.size()), bytes.data(),
+                                    static_cast<int32_t>(bytes.size()), &status);
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
         throw std::runtime_error(u_errorName(status));
     out.resize(static_cast<std::size_t>(n));

@@ -16,8 +16,7 @@ constexpr char CtrlZ = 26;
 
 TextFile::TextFile(const CollectionPath &path)
     : fd_(OpenForReading(path)), buffer_(new char[BufferSize])
-{
-}
+{}
 
 TextFile::~TextFile()
 {

@@ -27,7 +27,9 @@ private:
 std::optional<Bytes> ReadWholeFile(const CollectionPath &path, std::size_t limit)
 {
     const Descriptor file(OpenForReading(path));
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (fstat(file.get(), &st) != 0 || std::size_t(st.st_size) > limit)
         return std::nullopt;
     Bytes content;

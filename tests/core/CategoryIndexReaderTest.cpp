@@ -1,9 +1,9 @@
 #include "CategoryIndexReader.h"
+
 #include "StrOps.h"
 #include "TempTree.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -69,7 +69,8 @@ TEST_F(CategoryIndex, FileShapes)
         {"file ends after a title line", "1,A\r\nEND>\r\n2,B", {{"A", "A", "A"}, {"B", "B", "B"}}},
         {"empty title", "1, ,x\r\nbody\r\nEND>\r\n", {{"", "\r\nbody", ""}}},
         {"title without a comma", "Lone\r\nEND>\r\n", {{"", "", ""}}},
-        {"Chinese title", "1,\xB1\xEA\xD7\xBC\r\nEND>\r\n",
+        {"Chinese title",
+         "1,\xB1\xEA\xD7\xBC\r\nEND>\r\n",
          {{"\xB1\xEA\xD7\xBC", "\xB1\xEA\xD7\xBC", "\xB1\xEA\xD7\xBC"}}},
     };
     for (const Case &c : cases)

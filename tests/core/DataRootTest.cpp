@@ -1,9 +1,9 @@
 #include "DataRoot.h"
+
 #include "TextCodec.h"
 #include "global.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace qm;
@@ -47,11 +47,11 @@ TEST(CategoryTable, InitFillsTheBuiltInRows)
     auto g = std::make_unique<Global>();
     Init(*g);
     const char16_t *names[] = {
-        u"ActiveX技术", u"DBGrid",     u"DDK与硬件",   u"Internet", u"Office",   u"SQL查询",
+        u"ActiveX技术", u"DBGrid",     u"DDK与硬件",   u"Internet", u"Office",     u"SQL查询",
         u"Web浏览器",   u"WindowsAPI", u"Windows控件", u"标准控件", u"窗体与菜单", u"错误信息",
-        u"打印报表",    u"第三方控制", u"多媒体",      u"键盘鼠标", u"数据控件", u"数据库",
+        u"打印报表",    u"第三方控制", u"多媒体",      u"键盘鼠标", u"数据控件",   u"数据库",
         u"图形图象",    u"网络通信",   u"文件目录",    u"新手问题", u"安装程序"};
-    const int counts[] = {58, 72, 5,  77, 33, 59, 14, 104, 84, 135, 122, 39,
+    const int counts[] = {58,  72, 5,  77, 33, 59, 14, 104, 84, 135, 122, 39,
                           130, 41, 37, 42, 31, 66, 79, 45,  45, 51,  50};
     for (int slot = 1; slot <= 23; ++slot) {
         EXPECT_EQ(DecodeGbk(g->Categories[slot].Name), names[slot - 1]) << slot;
@@ -72,8 +72,16 @@ TEST(TextCodec, GbkDecodingNeverCutsTheText)
         {"plain", "abc", u"abc"},
         {"Chinese", "\xB1\xEA\xD7\xBC", u"标准"},
         {"0x5C trail byte", "\x81\x5C", u"乗"},
-        {"lead byte before a byte that cannot follow it", "\x81" "0abc", u"\uFFFD" "0abc"},
-        {"lead byte before DEL", "\x81\x7F" "b", u"\uFFFD\x7F" "b"},
+        {"lead byte before a byte that cannot follow it",
+         "\x81"
+         "0abc",
+         u"\uFFFD"
+         "0abc"},
+        {"lead byte before DEL",
+         "\x81\x7F"
+         "b",
+         u"\uFFFD\x7F"
+         "b"},
         {"truncated character at the end", "ab\xB1", u"ab\uFFFD"},
         {"euro sign of code page 936", "\x80", u"€"},
         {"NUL", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},

@@ -1,21 +1,20 @@
 #include "FileAccess.h"
+
 #include "IoFailure.h"
 #include "NativePath.h"
 #include "TempTree.h"
 #include "TextCodec.h"
 #include "TextFile.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <filesystem>
-#include <functional>
 
 using namespace qm;
 using namespace std::string_literals;
@@ -102,15 +101,15 @@ TEST(FileAccess, AccessDeniedForAnUnprivilegedUser)
 {
     qmtest::TempTree tree;
     const fs::path file = tree.write("doc/1.htm", "secret");
-    fs::permissions(tree.root(), fs::perms::owner_all | fs::perms::others_read |
-                                     fs::perms::others_exec);
-    fs::permissions(file.parent_path(), fs::perms::owner_all | fs::perms::others_read |
-                                            fs::perms::others_exec);
+    fs::permissions(tree.root(),
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file.parent_path(),
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(file, fs::perms::none);
     const Bytes root = tree.dataRoot();
     const int code = inChild([&] {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 ||
-                               setuid(Nobody) != 0))
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
             return 99;
         return openCode({root, "\\doc\\1.htm"});
     });

@@ -1,10 +1,10 @@
 #include "ForumIndexReader.h"
+
 #include "IoFailure.h"
 #include "StrOps.h"
 #include "TempTree.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <random>
 #include <vector>
@@ -74,12 +74,15 @@ const Bytes WorkedExample = page({
     Plain,
     reply("101", "Re: Alpha"),
     reply("102", "Re: Re: Alpha"),
-    End, End, End,
+    End,
+    End,
+    End,
     question("103", "Gamma"),
     End,
     question("104", "Delta"),
     reply("105", "Re: Delta"),
-    End, End,
+    End,
+    End,
     Plain,
     Plain,
 });
@@ -111,11 +114,15 @@ TEST_F(ForumIndex, PageShapes)
     } cases[] = {
         {"empty page", {}, {}},
         {"one plain line", {Plain}, {}},
-        {"a single answered topic", {question("1", "A"), reply("2", "Re"), End, End}, {{"A", "1", "2"}}},
+        {"a single answered topic",
+         {question("1", "A"), reply("2", "Re"), End, End},
+         {{"A", "1", "2"}}},
         {"last line examined without a final line end",
-         {question("1", "A"), reply("2", "Re"), End, question("3", "B")}, {}},
+         {question("1", "A"), reply("2", "Re"), End, question("3", "B")},
+         {}},
         {"one end marker drops the topic",
-         {question("1", "A"), reply("2", "Re"), End, question("3", "B"), reply("4", "Re"), End, End},
+         {question("1", "A"), reply("2", "Re"), End, question("3", "B"), reply("4", "Re"), End,
+          End},
          {{"B", "3", "4"}}},
         {"end markers apart still add up",
          {question("1", "A"), reply("2", "Re"), End, Plain, End, question("3", "B")},
@@ -130,7 +137,8 @@ TEST_F(ForumIndex, PageShapes)
         {"only end markers", {End, End, End}, {}},
         {"nothing but item lines", {"<li>", "<li>", "<li>", "<li>"}, {}},
         {"line with both markers is an item line",
-         {question("1", "A") + End, reply("2", "Re"), End, End}, {{"A", "1", "2"}}},
+         {question("1", "A") + End, reply("2", "Re"), End, End},
+         {{"A", "1", "2"}}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(read(page(c.lines)), c.topics) << c.name;
@@ -236,8 +244,8 @@ TEST(HtmlToStr, SameAsRepeatedReplaceOnce)
                 text = ReplaceOnce(text, entity, replacement);
         return text;
     };
-    const Bytes pieces[] = {"&", "amp;", "&amp;", "&lt;", "lt;", "&quot;", "quot;",
-                            "&nbsp;", "nbsp;", "&gt;", "gt;", "a", ";", "x"};
+    const Bytes pieces[] = {"&",      "amp;",  "&amp;", "&lt;", "lt;", "&quot;", "quot;",
+                            "&nbsp;", "nbsp;", "&gt;",  "gt;",  "a",   ";",      "x"};
     std::mt19937 random(936);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
     for (int round = 0; round < 20000; ++round) {

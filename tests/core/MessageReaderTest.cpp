@@ -1,9 +1,9 @@
-#include "IoFailure.h"
 #include "MessageReader.h"
+
+#include "IoFailure.h"
 #include "TempTree.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace qm;
@@ -66,17 +66,16 @@ TEST_F(Message, BodyShapes)
          "c:\r\nd", "d"},
         {"source lines join without a break", page({"1", "a:<p>", "b:<p>", "abc", "def"}),
          "b:\r\nabcdef", "abcdef"},
-        {"text before the rule is dropped", page({"1", "a:<p>", "b:<p>", "x", "y<hr"}),
-         "b:\r\nx", "x"},
-        {"Follow Ups ends the body", page({"1", "a:<p>", "b:<p>", "x", "Follow Ups:"}),
-         "b:\r\nx", "x"},
-        {"break then paragraph", page({"1", "a:<p>", "b:<p>", "x<br><p>y"}),
-         "b:\r\nx\r\n\r\ny", "x\r\n\r\ny"},
+        {"text before the rule is dropped", page({"1", "a:<p>", "b:<p>", "x", "y<hr"}), "b:\r\nx",
+         "x"},
+        {"Follow Ups ends the body", page({"1", "a:<p>", "b:<p>", "x", "Follow Ups:"}), "b:\r\nx",
+         "x"},
+        {"break then paragraph", page({"1", "a:<p>", "b:<p>", "x<br><p>y"}), "b:\r\nx\r\n\r\ny",
+         "x\r\n\r\ny"},
         {"other markup stays", page({"1", "h:<p>", "h:<p>", "<BR><P></p><b>&nbsp;"}),
          "h:\r\n<BR><P></p><b>&nbsp;", "<BR><P></p><b>&nbsp;"},
         {"spaces are kept", page({"1", "h:<p>", "h:<p>", "  a  "}), "h:\r\n  a  ", "  a  "},
-        {"body runs to the last line", "1\r\nh:<p>\r\nh:<p>\r\nx\r\nlast", "h:\r\nxlast",
-         "xlast"},
+        {"body runs to the last line", "1\r\nh:<p>\r\nh:<p>\r\nx\r\nlast", "h:\r\nxlast", "xlast"},
         {"Reply to without a colon before a break",
          page({"1", "h:<p>", "Reply to: nothing<br>", "x"}), "Reply to: nothing\r\nx", ""},
         {"Reply to inside the question's own words",

@@ -1,10 +1,10 @@
-#include "ErrorText.h"
-#include "IoFailure.h"
 #include "StrOps.h"
 
-#include <gtest/gtest.h>
+#include "ErrorText.h"
+#include "IoFailure.h"
 
 #include <climits>
+#include <gtest/gtest.h>
 
 using namespace qm;
 using namespace std::string_literals;
@@ -38,9 +38,14 @@ TEST(StrOps, PosFindsLeftmostExactBytes)
         Bytes pattern, text;
         Position expected;
     } cases[] = {
-        {"", "abc", 0},           {"b", "abcb", 2},     {"abcd", "abc", 0},
-        {"x", "", 0},             {"B", "abc", 0},      {"c", "abc", 3},
-        {"\0b"s, "a\0b"s, 2},     {"ab", "ab", 1},
+        {"", "abc", 0},
+        {"b", "abcb", 2},
+        {"abcd", "abc", 0},
+        {"x", "", 0},
+        {"B", "abc", 0},
+        {"c", "abc", 3},
+        {"\0b"s, "a\0b"s, 2},
+        {"ab", "ab", 1},
         // a match may start on a trail byte: 0xB1 0x5C is one GBK character
         {"\\", "\xB1\\", 2},
     };
@@ -88,8 +93,8 @@ TEST(ErrorBox, FullStopAfterLettersDigitsAndChinese)
         {"I/O error 32", "I/O error 32."},
         {"\xB4\xED\xCE\xF3", "\xB4\xED\xCE\xF3."}, // 错误
         {"Done.", "Done."},
-        {"Why?", "Why?."},      // '?' is 63, above '.'
-        {"a-", "a-"},           // '-' is 45
+        {"Why?", "Why?."}, // '?' is 63, above '.'
+        {"a-", "a-"},      // '-' is 45
         {"", ""},
     };
     for (const Case &c : cases)

@@ -1,8 +1,8 @@
-#include "TempTree.h"
 #include "TextFile.h"
 
-#include <gtest/gtest.h>
+#include "TempTree.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace qm;
@@ -48,8 +48,14 @@ TEST(TextFile, LineEnds)
         {"CR CR LF", "a\r\r\n", {"a"}},
         {"only a line end", "\n", {""}},
         {"NUL belongs to the line", "a\0b\nc"s, {"a\0b"s, "c"}},
-        {"Ctrl-Z ends the file", "abc\r\n\x1A" "def\r\n", {"abc"}},
-        {"Ctrl-Z inside a line", "ab\x1A" "cd\nef", {"ab"}},
+        {"Ctrl-Z ends the file",
+         "abc\r\n\x1A"
+         "def\r\n",
+         {"abc"}},
+        {"Ctrl-Z inside a line",
+         "ab\x1A"
+         "cd\nef",
+         {"ab"}},
         {"GBK trail bytes are not line ends", "\xB1\x5C\xB1\x0D\x0A", {"\xB1\x5C\xB1"}},
     };
     for (const Case &c : cases)
@@ -65,7 +71,9 @@ TEST(TextFile, LongLinesAcrossTheBuffer)
     const Bytes big(200000, 'y');
     Bytes straddle(65535, 'a');
     EXPECT_EQ(linesOf(straddle + "\r\n" + big + "\r\nz"), (Lines{straddle, big, "z"}));
-    EXPECT_EQ(linesOf(Bytes(65536, 'b') + "\x1A" "tail"), Lines{Bytes(65536, 'b')});
+    EXPECT_EQ(linesOf(Bytes(65536, 'b') + "\x1A"
+                                          "tail"),
+              Lines{Bytes(65536, 'b')});
 }
 
 TEST(TextFile, EndTestConsumesNothing)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TempTree.h"
+
+#include <string>
+
+namespace qmbench {
+
+// Generated collection files of the sizes the readers meet at most.
+struct CollectionFixture
+{
+    CollectionFixture();
+
+    qmtest::TempTree tree;
+    std::string forumPage;     // 1200 answered topics
+    std::string categoryIndex; // 230 records
+    std::string messagePage;   // about 1 MB of body
+};
+
+} // namespace qmbench
