@@ -5,10 +5,10 @@
 
 namespace qmtest {
 
-WindowHarness::WindowHarness(const FixtureCollection &collection, QRect screen)
+WindowHarness::WindowHarness(const qm::Bytes &dataRoot, QRect screen)
 {
     qm::Environment env;
-    env.dataRoot = [root = collection.dataRoot()] { return root; };
+    env.dataRoot = [dataRoot] { return dataRoot; };
     env.primaryScreen = [screen] { return screen; };
     env.desktop = [screen] { return screen; };
     env.quit = [this] { ++quitCalls; };
@@ -27,6 +27,7 @@ QStringList WindowHarness::rowTitles() const
 void WindowHarness::clickRow(int row)
 {
     qm::TopicList *list = window->ListView1;
+    list->scrollToItem(list->topLevelItem(row));
     const QRect cell = list->visualItemRect(list->topLevelItem(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
 }

@@ -23,8 +23,12 @@ public:
 // The window over a fixture collection, with its own tables, screen and message boxes.
 struct WindowHarness
 {
+    explicit WindowHarness(const qm::Bytes &dataRoot, QRect screen = QRect(0, 0, 1024, 768));
     explicit WindowHarness(const FixtureCollection &collection,
-                           QRect screen = QRect(0, 0, 1024, 768));
+                           QRect screen = QRect(0, 0, 1024, 768))
+        : WindowHarness(collection.dataRoot(), screen)
+    {
+    }
 
     QStringList rowTitles() const;
     // Selects a row the way the user does and clicks it.
