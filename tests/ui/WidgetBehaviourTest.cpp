@@ -43,6 +43,19 @@ class WidgetBehaviourTest : public QObject
 private Q_SLOTS:
     void initTestCase() { InstallFontSubstitutions(); }
 
+    // The layout's Chinese font names resolve to installed fonts that have every character.
+    void chineseTextNeverFallsBackToBoxes()
+    {
+        const QString text = QStringLiteral("大陆港台第页全选复制退出初始化错误问题标题详情专家解答"
+                                            "标准控件窗体与菜单数据库图形图象");
+        for (const QFont &font : {PaneFont(), ComboFont(), RadioFont()}) {
+            const QFontMetrics metrics(font);
+            for (const QChar c : text)
+                QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(font).family() + u' ' + c));
+            QVERIFY(QFontInfo(font).family() != font.family());
+        }
+    }
+
     void radioButtonsReportOnlyChangesByTheUser()
     {
         RadioPair r;
