@@ -63,12 +63,19 @@ std::size_t FindLineBreakOrEnd(const char *data, std::size_t size)
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i ctrlZ = _mm_set1_epi8(26);
-    for (; i + 16 <= size; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+    const auto block = [&](std::size_t at, unsigned done) -> std::size_t {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
         const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
                                          _mm_cmpeq_epi8(v, ctrlZ));
-        if (const unsigned mask = unsigned(_mm_movemask_epi8(hit)))
-            return i + unsigned(__builtin_ctz(mask));
+        const unsigned mask = unsigned(_mm_movemask_epi8(hit)) >> done << done;
+        return mask ? at + unsigned(__builtin_ctz(mask)) : size;
+    };
+    if (size >= 16) {
+        for (; i + 16 <= size; i += 16) {
+            if (const std::size_t found = block(i, 0); found != size)
+                return found;
+        }
+        return i == size ? size : block(size - 16, unsigned(i - (size - 16)));
     }
 #endif
     for (; i < size; ++i) {

@@ -79,7 +79,11 @@ void TextFile::ReadLine(Bytes &line)
             ++pos_;
             return;
         case '\r':
-            ++pos_; // left out of the line; a LF may follow
+            if (length + 1 < available && from[length + 1] == '\n') {
+                pos_ += 2; // CR LF, the usual line end
+                return;
+            }
+            ++pos_; // a CR alone is left out of the line
             break;
         default: // Ctrl-Z: the end of the file
             ended_ = true;
