@@ -61,8 +61,9 @@ void TfrmMain::buildLayout()
     setWindowIcon(qm::BuiltIn::ApplicationIcon());
     using Fit = qm::PictureBox::Fit;
 
+    // Its built-in picture is decoded only if start-up leaves it without one: the window is
+    // not shown before then.
     imgBackground = place(new qm::PictureBox(Fit::Stretch, this), 0, 0, 800, 600);
-    imgBackground->setPicture(qm::BuiltIn::Background());
     Bevel1 = place(new qm::Bevel(this), 1, 47, 432, 30);
     Bevel2 = place(new qm::Bevel(this), 434, 47, 362, 31);
     imgExit = place(new qm::PictureBox(Fit::Natural, this), 759, 48, 32, 32);
@@ -161,6 +162,8 @@ void TfrmMain::FormCreate(QObject *Sender)
     } catch (...) {
         messages().showPlain(InitialisationError);
     }
+    if (imgBackground->picture().isNull())
+        imgBackground->setPicture(qm::BuiltIn::Background());
 }
 
 void TfrmMain::placeWindow()
