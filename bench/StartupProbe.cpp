@@ -5,9 +5,23 @@
 #include "UntMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
+
+// The resident-set high-water mark, for the benchmark script.
+void reportPeakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            std::fprintf(stderr, "peak %s\n", line.mid(6).trimmed().constData());
+}
 
 // Quits after the first paint of the watched widget.
 class FirstPaint : public QObject
@@ -16,7 +30,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                reportPeakMemory();
+                QCoreApplication::quit();
+            });
         return QObject::eventFilter(watched, event);
     }
 };
