@@ -1,10 +1,7 @@
 #include "CategoryIndexReader.h"
 
-#include "IoFailure.h"
 #include "StrOps.h"
 #include "TextFile.h"
-
-#include <optional>
 
 namespace qm {
 namespace {
@@ -51,10 +48,8 @@ Bytes GetStr(BytesView s, std::int32_t n, char separator)
 
 void ReadIndex1(Global &global, const CollectionPath &index)
 {
-    std::optional<TextFile> file;
-    try {
-        file.emplace(index);
-    } catch (const IoFailure &) {
+    const auto file = TextFile::OpenIfPossible(index);
+    if (!file) {
         global.CategoryItemCount = 0;
         return;
     }

@@ -1,10 +1,7 @@
 #include "ForumIndexReader.h"
 
-#include "IoFailure.h"
 #include "StrOps.h"
 #include "TextFile.h"
-
-#include <optional>
 
 namespace qm {
 namespace {
@@ -157,10 +154,8 @@ Bytes HtmlToStr(BytesView text)
 
 void ReadIndex(Global &global, const CollectionPath &page)
 {
-    std::optional<TextFile> file;
-    try {
-        file.emplace(page);
-    } catch (const IoFailure &) {
+    const auto file = TextFile::OpenIfPossible(page);
+    if (!file) {
         global.ForumTopicCount = 0;
         return;
     }

@@ -1,7 +1,6 @@
 #include "MessageReader.h"
 
 #include "CollectionPath.h"
-#include "IoFailure.h"
 #include "StrOps.h"
 #include "TextFile.h"
 
@@ -85,12 +84,9 @@ Bytes DropReplyReference(BytesView body)
 std::optional<Bytes> ReadMessage(const Bytes &dataRoot, BytesView id, MessagePart part)
 {
     const CollectionPath page{dataRoot, "\\doc\\messages\\" + MessageFileId(id) + ".html"};
-    std::optional<TextFile> file;
-    try {
-        file.emplace(page);
-    } catch (const IoFailure &) {
+    const auto file = TextFile::OpenIfPossible(page);
+    if (!file)
         return std::nullopt;
-    }
     Bytes body = LineBreaks(readBody(*file, part == MessagePart::Question ? 1 : 2));
     if (part == MessagePart::Question)
         body = DropReplyReference(body);

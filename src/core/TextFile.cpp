@@ -18,6 +18,15 @@ TextFile::TextFile(const CollectionPath &path)
     : fd_(OpenForReading(path)), buffer_(new char[BufferSize])
 {}
 
+std::unique_ptr<TextFile> TextFile::OpenIfPossible(const CollectionPath &path)
+{
+    try {
+        return std::make_unique<TextFile>(path);
+    } catch (const IoFailure &) {
+        return nullptr;
+    }
+}
+
 TextFile::~TextFile()
 {
     Close();

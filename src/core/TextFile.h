@@ -15,6 +15,8 @@ class TextFile
 public:
     // Opens the file; raises IoFailure when it cannot.
     explicit TextFile(const CollectionPath &path);
+    // The file, or nothing when it cannot be opened: for readers that pass over a missing file.
+    static std::unique_ptr<TextFile> OpenIfPossible(const CollectionPath &path);
     ~TextFile();
     TextFile(const TextFile &) = delete;
     TextFile &operator=(const TextFile &) = delete;
