@@ -4,6 +4,8 @@
 #include "StrOps.h"
 #include "TextFile.h"
 
+#include <cstring>
+
 namespace qm {
 namespace {
 
@@ -20,17 +22,20 @@ Bytes readBody(TextFile &file, int headerLines)
 {
     file.ReadLine(); // the first line is never looked at
     int headersSeen = 0;
-    Bytes body;
     Bytes line;
-    while (!file.Eof()) {
+    while (headersSeen < headerLines && !file.Eof()) {
         file.ReadLine(line);
-        if (headersSeen < headerLines) {
-            if (Pos(HeaderMarker, line))
-                ++headersSeen;
-        } else if (endsBody(line)) {
+        if (Pos(HeaderMarker, line))
+            ++headersSeen;
+    }
+    // Body lines are read straight onto the body: source line ends are not line breaks.
+    Bytes body;
+    while (!file.Eof()) {
+        const std::size_t start = body.size();
+        file.AppendLine(body);
+        if (endsBody(BytesView(body).substr(start))) {
+            body.resize(start);
             break;
-        } else {
-            body += line; // source line ends are not line breaks
         }
     }
     file.Close();
@@ -47,25 +52,32 @@ Bytes MessageFileId(BytesView id)
     return Copy(id, p + 9, static_cast<Position>(id.size()) - p - 8);
 }
 
-Bytes LineBreaks(BytesView body)
+Bytes LineBreaks(Bytes body)
 {
     // Replacing every "<br>" and then every "<p>" comes to one pass over both: the two tags
-    // cannot overlap, and CR LF holds no part of either.
-    Bytes out;
-    out.reserve(body.size());
+    // cannot overlap, and CR LF holds no part of either. CR LF is shorter than either tag, so
+    // the text is rewritten in place, `kept` bytes written so far.
+    char *text = body.data();
+    std::size_t kept = 0;
     std::size_t from = 0;
-    for (auto at = body.find('<'); at != BytesView::npos; at = body.find('<', at + 1)) {
-        const BytesView rest = body.substr(at);
+    const auto keep = [&](std::size_t count) {
+        std::memmove(text + kept, text + from, count);
+        kept += count;
+    };
+    for (auto at = body.find('<'); at != Bytes::npos; at = body.find('<', at + 1)) {
+        const BytesView rest = BytesView(body).substr(at);
         const std::size_t tag = rest.starts_with("<br>") ? 4 : rest.starts_with("<p>") ? 3 : 0;
         if (tag == 0)
             continue;
-        out.append(body.substr(from, at - from));
-        out.append("\r\n");
+        keep(at - from);
+        text[kept++] = '\r';
+        text[kept++] = '\n';
         from = at + tag;
         at = from - 1;
     }
-    out.append(body.substr(from));
-    return out;
+    keep(body.size() - from);
+    body.resize(kept);
+    return body;
 }
 
 Bytes DropReplyReference(BytesView body)

@@ -33,7 +33,7 @@ inline std::optional<Bytes> ShowInfo2Text(const Bytes &dataRoot, BytesView reply
 }
 
 // Turns every "<br>", then every "<p>", into CR LF.
-Bytes LineBreaks(BytesView body);
+Bytes LineBreaks(Bytes body);
 
 // Removes a question's "Reply to:" reference: everything up to and including the line
 // break after the first ':' that stands directly before one.

@@ -75,6 +75,11 @@ Bytes TextFile::ReadLine()
 void TextFile::ReadLine(Bytes &line)
 {
     line.clear();
+    AppendLine(line);
+}
+
+void TextFile::AppendLine(Bytes &line)
+{
     while (!ended_ && (pos_ < end_ || fill())) {
         const char *from = buffer_.get() + pos_;
         const std::size_t available = end_ - pos_;

@@ -26,6 +26,8 @@ public:
     Bytes ReadLine();
     // The same into `line`, whose storage is reused: readers call this once per line.
     void ReadLine(Bytes &line);
+    // The next line appended to `text`.
+    void AppendLine(Bytes &text);
     void Close();
 
 private:
