@@ -5,6 +5,7 @@
 #include "TopicList.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -148,6 +149,45 @@ private Q_SLOTS:
         for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
             QVERIFY(!b.text().startsWith(QChar(0xDCDA)));
         QCOMPARE(pane.toPlainText().remove(u'\n'), pairs);
+    }
+
+    // A selection is drawn only in the control that has the keyboard focus.
+    void selectionShownOnlyWithTheFocus()
+    {
+        QWidget window;
+        auto *pane = new RichEditPane(FlatFrame::outerOnly(), &window);
+        auto *list = new TopicList(&window);
+        auto *other = new QLineEdit(&window);
+        pane->setGeometry(0, 0, 200, 100);
+        list->setGeometry(0, 110, 200, 100);
+        other->setGeometry(0, 220, 200, 20);
+        pane->setPaneText(QStringLiteral("选中的文字 selected text"));
+        pane->selectAll();
+        list->addColumn(64);
+        list->addColumn(120);
+        list->appendRows({QStringLiteral("一行"), QStringLiteral("two")}, QIcon());
+        list->setCurrentItem(list->topLevelItem(0));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        const QColor highlight = window.palette().color(QPalette::Active, QPalette::Highlight);
+        const auto highlighted = [&](QWidget *w) {
+            const QImage image = w->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixelColor(x, y) == highlight;
+            return count;
+        };
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(highlighted(pane->viewport()), 0);
+        QCOMPARE(highlighted(list->viewport()), 0);
+        pane->setFocus();
+        QTRY_VERIFY(highlighted(pane->viewport()) > 0);
+        list->setFocus();
+        QTRY_VERIFY(highlighted(list->viewport()) > 0);
+        QCOMPARE(highlighted(pane->viewport()), 0);
     }
 
     void topicListRowsAndSelection()
