@@ -1,5 +1,7 @@
 #include "RtfPictureData.h"
 
+#include "RtfTokenizer.h"
+
 #include <algorithm>
 
 namespace qm {
@@ -7,17 +9,6 @@ namespace {
 
 constexpr std::int32_t MaxGoal = 32767 * 15; // twips
 constexpr std::int32_t MaxScale = 10000;     // percent
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::int32_t scale(const RtfToken &word)
 {
@@ -57,7 +48,7 @@ void RtfPictureData::appendHex(std::string_view digits)
     if (!keeps())
         return;
     for (const char c : digits) {
-        const int value = hexValue(c);
+        const int value = HexDigitValue(static_cast<unsigned char>(c));
         if (value < 0)
             continue;
         if (highNibble_ < 0) {

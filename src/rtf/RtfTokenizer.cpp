@@ -17,7 +17,14 @@ bool isDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
-int hexValue(unsigned char c)
+bool endsText(unsigned char c)
+{
+    return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n';
+}
+
+} // namespace
+
+int HexDigitValue(unsigned char c)
 {
     if (isDigit(c))
         return c - '0';
@@ -27,13 +34,6 @@ int hexValue(unsigned char c)
         return c - 'A' + 10;
     return -1;
 }
-
-bool endsText(unsigned char c)
-{
-    return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n';
-}
-
-} // namespace
 
 RtfToken RtfTokenizer::next()
 {
@@ -120,13 +120,13 @@ void RtfTokenizer::parameter(RtfToken &token)
 bool RtfTokenizer::hexByte(RtfToken &token)
 {
     ++pos_;
-    if (atEnd() || hexValue(peek()) < 0)
+    if (atEnd() || HexDigitValue(peek()) < 0)
         return false;
-    const int high = hexValue(peek());
+    const int high = HexDigitValue(peek());
     ++pos_;
-    if (atEnd() || hexValue(peek()) < 0)
+    if (atEnd() || HexDigitValue(peek()) < 0)
         return false;
-    const int low = hexValue(peek());
+    const int low = HexDigitValue(peek());
     ++pos_;
     token.kind = RtfToken::Kind::HexByte;
     token.byte = static_cast<unsigned char>(high * 16 + low);

@@ -35,4 +35,7 @@ private:
     LeadBytes leadBytes_ = LeadBytes::None;
 };
 
+// The value of a hexadecimal digit, or -1 for any other byte.
+int HexDigitValue(unsigned char c);
+
 } // namespace qm
