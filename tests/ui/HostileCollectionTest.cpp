@@ -122,14 +122,12 @@ Damage unreadable(const std::string &relative)
 
 Damage loop(const std::string &relative)
 {
+    // Two links in one folder, each pointing at the other.
     return [=](const FixtureCollection &c) {
+        const std::string name = fs::path(relative).filename().string();
         fs::remove(c.root() / relative);
-        fs::create_symlink(fs::path(relative).filename().string() + ".other",
-                           c.root() / (relative + ".other"));
-        fs::create_symlink(fs::path(relative).filename().string() + ".other", c.root() / relative);
-        fs::remove(c.root() / (relative + ".other"));
-        fs::create_symlink(fs::path(relative).filename().string(),
-                           c.root() / (relative + ".other"));
+        fs::create_symlink(name + ".other", c.root() / relative);
+        fs::create_symlink(name, c.root() / (relative + ".other"));
     };
 }
 
