@@ -1,4 +1,5 @@
 // Collection paths: whatever bytes follow DataRoot, an opened file lies inside the collection.
+#include "CollectionLayout.h"
 #include "FileAccess.h"
 #include "FuzzCollection.h"
 #include "IoFailure.h"
@@ -16,8 +17,8 @@ void prepare()
     static const bool done = [] {
         const std::filesystem::path root = qmfuzz::Root();
         std::filesystem::create_directories(root / "doc" / "Messages");
-        qmfuzz::Put("doc/1.htm", reinterpret_cast<const uint8_t *>("x"), 1);
-        qmfuzz::Put("doc/Messages/A.html", reinterpret_cast<const uint8_t *>("x"), 1);
+        qmfuzz::Put(qm::layout::ForumPage(1), reinterpret_cast<const uint8_t *>("x"), 1);
+        qmfuzz::Put("\\doc\\Messages\\A.html", reinterpret_cast<const uint8_t *>("x"), 1);
         return true;
     }();
     (void)done;

@@ -1,6 +1,7 @@
 #include "UntMain.h"
 
 #include "CategoryIndexReader.h"
+#include "CollectionLayout.h"
 #include "ErrorText.h"
 #include "ForumIndexReader.h"
 #include "IoFailure.h"
@@ -19,8 +20,6 @@ TfrmMain *frmMain = nullptr;
 namespace {
 
 constexpr QSize WindowSize(800, 600);
-constexpr int ForumPages = 18;
-constexpr int LastBoldTitlePage = 5;
 // Larger files are refused rather than read into memory.
 constexpr std::size_t MaxPictureBytes = 64u << 20;
 constexpr std::size_t MaxItemBytes = 16u << 20;
@@ -148,7 +147,7 @@ void TfrmMain::FormCreate(QObject *Sender)
     try {
         global_.DataRoot = environment_.dataRoot();
         Init();
-        ReadIndex({global_.DataRoot, "\\doc\\1.htm"});
+        ReadIndex({global_.DataRoot, qm::layout::ForumPage(1)});
         ShowPageValue(1);
         placeWindow();
         // A missing picture is reported, but the window still gets its lists.
@@ -184,8 +183,8 @@ bool TfrmMain::loadBackground()
 {
     std::optional<QImage> picture;
     try {
-        if (const auto bytes =
-                qm::ReadWholeFile({global_.DataRoot, "\\pic\\background.jpg"}, MaxPictureBytes))
+        if (const auto bytes = qm::ReadWholeFile(
+                {global_.DataRoot, qm::layout::BackgroundPicture()}, MaxPictureBytes))
             picture = qm::JpegImage(*bytes);
     } catch (const qm::IoFailure &) {
     }
@@ -260,7 +259,7 @@ void TfrmMain::optHomeClick(QObject *Sender)
         for (int slot = 1; slot <= decltype(global_.Categories)::Capacity; ++slot)
             comPage->addEntry(global_.Categories[slot].Name);
     } else {
-        for (int page = 1; page <= ForumPages; ++page)
+        for (int page = 1; page <= qm::layout::ForumPageCount; ++page)
             comPage->addEntry(PageWord + qm::DecimalText(page) + PageSuffix);
     }
     comPage->selectFromCode(0);
@@ -275,17 +274,17 @@ void TfrmMain::optHKClick(QObject *Sender)
 void TfrmMain::comPageChange(QObject *)
 {
     if (optHome->isChecked()) {
-        ReadIndex1({global_.DataRoot, "\\doc\\new\\" + comPage->text() + "\\index1.txt"});
+        ReadIndex1({global_.DataRoot, qm::layout::CategoryIndex(comPage->text())});
         global_.CurrentCategory = comPage->itemIndex() + 1;
         ShowPageValue(2);
         return;
     }
-    const int i = comPage->itemIndex();
-    const qm::CollectionPath page{global_.DataRoot, "\\doc\\" + qm::DecimalText(i + 1) + ".htm"};
-    if (i + 1 > LastBoldTitlePage)
-        ReadIndex2(page);
-    else
+    const int number = comPage->itemIndex() + 1;
+    const qm::CollectionPath page{global_.DataRoot, qm::layout::ForumPage(number)};
+    if (qm::layout::TitlesInBold(number))
         ReadIndex(page);
+    else
+        ReadIndex2(page);
     ShowPageValue(1);
 }
 
@@ -333,9 +332,8 @@ void TfrmMain::ListView1Click(QObject *)
     }
     const qm::GBQues &item = global_.CategoryItems[slot];
     RichEdit1->setPaneText(qm::PaneText(item.Summary));
-    loadItemFile({global_.DataRoot, "\\doc\\new\\" +
-                                        global_.Categories[global_.CurrentCategory].Name + "\\" +
-                                        item.FileName + ".txt"});
+    const qm::Bytes &category = global_.Categories[global_.CurrentCategory].Name;
+    loadItemFile({global_.DataRoot, qm::layout::ItemFile(category, item.FileName)});
 }
 
 void TfrmMain::loadItemFile(const qm::CollectionPath &file)
