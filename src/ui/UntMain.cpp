@@ -11,6 +11,7 @@
 #include "TextCodec.h"
 #include "TextForDisplay.h"
 #include "WholeFile.h"
+#include "WindowFigures.h"
 #include "WindowPlacement.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ TfrmMain *frmMain = nullptr;
 
 namespace {
 
-constexpr QSize WindowSize(800, 600);
+constexpr QSize WindowSize = qm::figures::Window.size();
 // Larger files are refused rather than read into memory.
 constexpr std::size_t MaxPictureBytes = 64u << 20;
 constexpr std::size_t MaxItemBytes = 16u << 20;
@@ -28,9 +29,9 @@ const QString InitialisationError = QStringLiteral("初始化错误");
 const qm::Bytes PageWord = "\xB5\xDA";   // 第
 const qm::Bytes PageSuffix = "\xD2\xB3"; // 页
 
-template <typename T> T *place(T *control, int left, int top, int width, int height)
+template <typename T> T *place(T *control, const QRect &figure)
 {
-    control->setGeometry(left, top, width, height);
+    control->setGeometry(figure);
     return control;
 }
 
@@ -59,25 +60,27 @@ void TfrmMain::buildLayout()
     setFixedSize(WindowSize);
     setWindowIcon(qm::BuiltIn::ApplicationIcon());
     using Fit = qm::PictureBox::Fit;
+    namespace figures = qm::figures;
 
     // Its built-in picture is decoded only if start-up leaves it without one: the window is
     // not shown before then.
-    imgBackground = place(new qm::PictureBox(Fit::Stretch, this), 0, 0, 800, 600);
-    Bevel1 = place(new qm::Bevel(this), 1, 47, 432, 30);
-    Bevel2 = place(new qm::Bevel(this), 434, 47, 362, 31);
-    imgExit = place(new qm::PictureBox(Fit::Natural, this), 759, 48, 32, 32);
+    imgBackground = place(new qm::PictureBox(Fit::Stretch, this), figures::Background);
+    Bevel1 = place(new qm::Bevel(this), figures::Bevel1);
+    Bevel2 = place(new qm::Bevel(this), figures::Bevel2);
+    imgExit = place(new qm::PictureBox(Fit::Natural, this), figures::Exit);
     imgExit->setPicture(qm::BuiltIn::ExitPicture());
     imgExit->setCursor(Qt::PointingHandCursor);
     imgExit->setToolTip(QStringLiteral("退出"));
 
     RichEdit1 =
-        place(new qm::RichEditPane(qm::FlatFrame::outerAndInner(), this), 434, 83, 361, 161);
-    RichEdit2 = place(new qm::RichEditPane(qm::FlatFrame::outerOnly(), this), 10, 275, 780, 318);
-    comPage = place(new qm::PageComboBox(this), 311, 54, 121, 20);
-    optHome = place(new qm::SourceRadioButton(QStringLiteral("大陆"), this), 112, 56, 57, 17);
-    optHK = place(new qm::SourceRadioButton(QStringLiteral("港台"), this), 184, 56, 57, 17);
+        place(new qm::RichEditPane(qm::FlatFrame::outerAndInner(), this), figures::QuestionPane);
+    RichEdit2 = place(new qm::RichEditPane(qm::FlatFrame::outerOnly(), this), figures::AnswerPane);
+    comPage = place(new qm::PageComboBox(this), figures::PageList);
+    optHome =
+        place(new qm::SourceRadioButton(QStringLiteral("大陆"), this), figures::CategorySource);
+    optHK = place(new qm::SourceRadioButton(QStringLiteral("港台"), this), figures::ForumSource);
     optHK->setCheckedFromCode(true);
-    ListView1 = place(new qm::TopicList(this), 5, 83, 428, 161);
+    ListView1 = place(new qm::TopicList(this), figures::TopicList);
 
     PopupMenu1 = buildMenu(N2, N1);
     N2->setCheckable(true);
