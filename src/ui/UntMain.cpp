@@ -151,7 +151,7 @@ void TfrmMain::FormCreate(QObject *Sender)
         global_.DataRoot = environment_.dataRoot();
         Init();
         ReadIndex({global_.DataRoot, qm::layout::ForumPage(1)});
-        ShowPageValue(1);
+        ShowPageValue(ListedSource::Forum);
         placeWindow();
         // A missing picture is reported, but the window still gets its lists.
         if (!loadBackground())
@@ -224,10 +224,10 @@ void TfrmMain::ReadIndex2(const qm::CollectionPath &page)
     qm::ReadIndex2(global_, page);
 }
 
-void TfrmMain::ShowPageValue(int k)
+void TfrmMain::ShowPageValue(ListedSource k)
 {
     QStringList titles;
-    if (k == 1) {
+    if (k == ListedSource::Forum) {
         for (int slot = 1; slot <= global_.ForumTopicCount; ++slot)
             titles.append(qm::DisplayText(global_.ForumTopics[slot].Title));
     } else {
@@ -279,7 +279,7 @@ void TfrmMain::comPageChange(QObject *)
     if (optHome->isChecked()) {
         ReadIndex1({global_.DataRoot, qm::layout::CategoryIndex(comPage->text())});
         global_.CurrentCategory = comPage->itemIndex() + 1;
-        ShowPageValue(2);
+        ShowPageValue(ListedSource::Category);
         return;
     }
     const int number = comPage->itemIndex() + 1;
@@ -288,12 +288,7 @@ void TfrmMain::comPageChange(QObject *)
         ReadIndex(page);
     else
         ReadIndex2(page);
-    ShowPageValue(1);
-}
-
-qm::Bytes TfrmMain::HtmlToStr(qm::BytesView s)
-{
-    return qm::HtmlToStr(s);
+    ShowPageValue(ListedSource::Forum);
 }
 
 void TfrmMain::N1Click(QObject *)
@@ -314,11 +309,6 @@ void TfrmMain::N3Click(QObject *)
 void TfrmMain::N4Click(QObject *)
 {
     RichEdit2->copy();
-}
-
-qm::Bytes TfrmMain::GetStr(qm::BytesView s, int n, char separator)
-{
-    return qm::GetStr(s, n, separator);
 }
 
 void TfrmMain::ListView1Click(QObject *)
