@@ -13,11 +13,11 @@ struct CollectionFixture
     CollectionFixture();
 
     qmtest::TempTree tree;
-    std::string forumPage;     // 1200 answered topics
+    std::string forumPage;     // 1200 answered topics, titles as the link text
     std::string categoryIndex; // 230 records
     std::string messagePage;   // about 1 MB of body
 
-    // Where they lie: the forum page is one whose titles are the link text.
+    // Where they lie.
     qm::CollectionPath forumPagePath, categoryIndexPath, messagePagePath;
     static constexpr const char *MessageId = "1";
 };

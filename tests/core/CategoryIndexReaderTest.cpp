@@ -44,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(CategoryIndex, WorkedExample)
+TEST_F(CategoryIndex, SummaryFromTheLastBodyLineAndTitlesTrimmed)
 {
     EXPECT_EQ(read("3,Form on top,x\r\nfirst text\r\nsecond text\r\n<END>\r\n"
                    "4,  Tray icon\r\n--END>--\r\n"),

@@ -20,7 +20,8 @@ Bytes page(const std::vector<Bytes> &lines)
     return text;
 }
 
-const Bytes WorkedExample = page({
+// A reply to an earlier topic, with the header lines the reader counts.
+const Bytes ReplyWithReference = page({
     "<title>any text:<p></title>",
     "Asked by Li:<p>",
     "Reply to: Old topic, by Wu:<p>",
@@ -44,11 +45,11 @@ protected:
 
 } // namespace
 
-TEST_F(Message, WorkedExample)
+TEST_F(Message, ReferenceLineNeverShown)
 {
     // The reference line and its whole line break go; the body keeps its last byte.
-    EXPECT_EQ(read(WorkedExample, MessagePart::Question), "How do I hide\r\na form?\r\n");
-    EXPECT_EQ(read(WorkedExample, MessagePart::Reply), "How do I hide\r\na form?\r\n");
+    EXPECT_EQ(read(ReplyWithReference, MessagePart::Question), "How do I hide\r\na form?\r\n");
+    EXPECT_EQ(read(ReplyWithReference, MessagePart::Reply), "How do I hide\r\na form?\r\n");
 }
 
 TEST_F(Message, BodyShapes)

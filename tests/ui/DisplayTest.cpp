@@ -14,7 +14,7 @@ using namespace qmtest;
 
 namespace {
 
-// The worked example: the question's reference line goes, the body is cut at the rule.
+// A question with a reference line, which goes; the body is cut at the rule.
 const std::string QuestionBody = "Reply to: Old topic, by Wu:<p>\r\nHow do I hide<br>\r\n"
                                  "a form?<p>";
 const std::string ReplyBody = "Call <b>Hide</b>, 或者把 Visible 设为 False。<br>\r\nThat is all.";

@@ -13,18 +13,7 @@ std::string FixtureCollection::gbk(const std::string &utf8)
 
 void FixtureCollection::writeForumPage(int page, const std::vector<Topic> &topics) const
 {
-    const bool bold = qm::layout::TitlesInBold(page);
-    std::string html = "<html><head><title>forum</title></head><body>\r\n<ul>\r\n";
-    for (const Topic &t : topics) {
-        const std::string title = bold ? "<b>" + t.title + "</b>" : t.title;
-        html += "<li><a href=\"messages/" + t.questionId + ".html\">" + title + "</a> - Li\r\n";
-        html += "<ul>\r\n";
-        html += "<li><a href=\"messages/" + t.replyId + ".html\">Re: " + t.title + "</a> - Wu\r\n";
-        html += "</li>\r\n<!--end: " + t.replyId + "-->\r\n</ul>\r\n";
-        html += "</li>\r\n<!--end: " + t.questionId + "-->\r\n";
-    }
-    html += "</ul>\r\n</body></html>\r\n";
-    put(qm::layout::ForumPage(page), gbk(html));
+    put(qm::layout::ForumPage(page), gbk(forum::IndexPage(page, topics)));
 }
 
 void FixtureCollection::writeMessage(const std::string &id, const std::string &body,
