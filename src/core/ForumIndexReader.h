@@ -7,11 +7,11 @@
 // further item lines, and at least two end-marker lines before the next topic.
 namespace qm {
 
-// Pages 1 to 5, titles between "<b>" and "</b>". A page that cannot be opened lists
-// nothing: ForumTopicCount becomes 0.
+// The pages whose titles are in <b> (layout::TitlesInBold), titles between "<b>" and "</b>".
+// A page that cannot be opened lists nothing: ForumTopicCount becomes 0.
 void ReadIndex(Global &global, const CollectionPath &page);
 
-// Pages 6 to 18, titles between the link and "</a>". A page that cannot be opened raises
+// The later pages, titles between the link and "</a>". A page that cannot be opened raises
 // IoFailure and changes nothing.
 void ReadIndex2(Global &global, const CollectionPath &page);
 

@@ -1,3 +1,4 @@
+#include "CollectionLayout.h"
 #include "Fonts.h"
 #include "WindowFigures.h"
 #include "WindowHarness.h"
@@ -57,9 +58,10 @@ private Q_SLOTS:
         QCOMPARE(h.messages.shown, QStringList());
         QVERIFY(w.optHK->isChecked());
         QVERIFY(!w.optHome->isChecked());
-        QCOMPARE(w.comPage->count(), 18);
+        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
         QCOMPARE(w.comPage->itemText(0), QStringLiteral("第1页"));
-        QCOMPARE(w.comPage->itemText(17), QStringLiteral("第18页"));
+        QCOMPARE(w.comPage->itemText(qm::layout::ForumPageCount - 1),
+                 QStringLiteral("第%1页").arg(qm::layout::ForumPageCount));
         QCOMPARE(w.comPage->itemIndex(), 0);
         QCOMPARE(h.rowTitles(), titles({"如何隐藏窗体", "Second one"}));
         QCOMPARE(w.ListView1->columnsAdded(), 2);
@@ -153,7 +155,7 @@ private Q_SLOTS:
         TfrmMain &w = *h.window;
         QCOMPARE(h.messages.shown, QStringList{InitError});
         QCOMPARE(w.imgBackground->picture().size(), QSize(800, 600));
-        QCOMPARE(w.comPage->count(), 18);
+        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
         QCOMPARE(w.ListView1->columnsAdded(), 2);
         QCOMPARE(h.rowTitles().size(), 2);
     }
@@ -256,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(h.rowTitles(), titles({"控件注册", "Second"}));
 
         h.clickRadio(w.optHK);
-        QCOMPARE(w.comPage->count(), 18);
+        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
         QCOMPARE(w.comPage->itemIndex(), 0);
         QCOMPARE(h.rowTitles(), titles({"如何隐藏窗体", "Second one"}));
         QCOMPARE(h.global->CurrentCategory, 1);
