@@ -131,10 +131,8 @@ template <typename Handler> void TfrmMain::guarded(Handler handler)
 {
     try {
         handler();
-    } catch (const qm::Failure &failure) {
-        messages().showError(qm::MessageText(qm::ErrorBoxText(failure.message())));
     } catch (const std::exception &failure) {
-        messages().showError(qm::MessageText(qm::ErrorBoxText(failure.what())));
+        messages().showError(qm::MessageText(qm::ErrorBoxText(qm::FailureMessage(failure))));
     } catch (...) {
         messages().showError(QStringLiteral("Unexpected failure."));
     }
@@ -189,7 +187,7 @@ bool TfrmMain::loadBackground()
         if (const auto bytes = qm::ReadWholeFile(
                 {global_.DataRoot, qm::layout::BackgroundPicture()}, MaxPictureBytes))
             picture = qm::JpegImage(*bytes);
-    } catch (const qm::IoFailure &) {
+    } catch (const qm::Failure &) { // missing, denied or too large: the built-in picture
     }
     if (!picture)
         return false;
@@ -345,7 +343,7 @@ void TfrmMain::loadItemFile(const qm::CollectionPath &file)
     try {
         content = qm::ReadWholeFile(file, MaxItemBytes);
     } catch (const qm::IoFailure &) {
-        throw qm::Failure("Cannot open file " + qm::EncodeGb18030(qm::DisplayPath(file.Full())));
+        throw qm::Failure("Cannot open file " + qm::EncodeGb18030(qm::DisplayPath(file)));
     }
     if (!content)
         throw qm::Failure("Failed to Load Stream");

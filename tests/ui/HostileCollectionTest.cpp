@@ -250,7 +250,12 @@ const std::vector<Case> &cases()
          categoryRow(0), none, always},
         {"item of one 50 MB line",
          file("doc/new/" + Category + "/Item.txt", oneLine(FiftyMegabytes)), categoryRow(0),
-         shown(QStringLiteral("error: Failed to Load Stream.")),
+         [](const FixtureCollection &c) {
+             return QStringList{QStringLiteral("error: The file ") +
+                                QString::fromStdString(c.root().string()) +
+                                QStringLiteral("/doc/new/") + QString::fromStdString(Category) +
+                                QStringLiteral("/Item.txt is larger than 16 MB.")};
+         },
          upperPane(QStringLiteral("Item\nsummary"))},
         {"rich text nested 100000 deep", file("doc/new/" + Category + "/Item.txt", deepRtf(100000)),
          categoryRow(0), none, always},
