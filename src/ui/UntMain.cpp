@@ -1,5 +1,7 @@
 #include "UntMain.h"
 
+#include "AccessibleRole.h"
+#include "ApplicationTitle.h"
 #include "CategoryIndexReader.h"
 #include "CollectionLayout.h"
 #include "ErrorText.h"
@@ -8,6 +10,7 @@
 #include "MessageReader.h"
 #include "NativePath.h"
 #include "StrOps.h"
+#include "TabCaptions.h"
 #include "TextCodec.h"
 #include "TextForDisplay.h"
 #include "WholeFile.h"
@@ -88,6 +91,8 @@ void TfrmMain::buildLayout()
     PopupMenu2 = buildMenu(N3, N4);
     RichEdit2->setPopupMenu(PopupMenu2);
 
+    describeForAssistiveTools();
+
     setTabOrder(RichEdit1, RichEdit2);
     setTabOrder(RichEdit2, comPage);
     setTabOrder(comPage, optHome);
@@ -97,6 +102,26 @@ void TfrmMain::buildLayout()
 
     // Until start-up decides: normal state, centred on the whole desktop.
     move(qm::CentredOn(environment_.desktop(), WindowSize));
+}
+
+// What a screen reader says for each control. The window's caption stays empty, so it is
+// named here; the list and the panes take the captions drawn above them; the drop-down
+// list and the radio buttons read their choice and caption themselves.
+void TfrmMain::describeForAssistiveTools()
+{
+    qm::SetAccessibleRole(this, QAccessible::Window);
+    setAccessibleName(qm::ApplicationTitle());
+    qm::SetAccessibleRole(imgBackground, QAccessible::Graphic);
+    imgBackground->setAccessibleName(qm::ApplicationTitle());
+    qm::SetAccessibleRole(Bevel1, QAccessible::Border);
+    Bevel1->setAccessibleName(QStringLiteral("来源和页面"));
+    qm::SetAccessibleRole(Bevel2, QAccessible::Border);
+    Bevel2->setAccessibleName(QStringLiteral("退出栏"));
+    qm::SetAccessibleRole(imgExit, QAccessible::Button);
+    imgExit->setAccessibleName(imgExit->toolTip());
+    ListView1->setAccessibleName(qm::TabCaptions::Titles);
+    RichEdit1->setAccessibleName(qm::TabCaptions::Details);
+    RichEdit2->setAccessibleName(qm::TabCaptions::Answer);
 }
 
 QMenu *TfrmMain::buildMenu(QAction *&selectAll, QAction *&copy)
