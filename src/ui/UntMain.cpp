@@ -1,5 +1,7 @@
 #include "UntMain.h"
 
+#include "AccessibleRole.h"
+#include "ApplicationTitle.h"
 #include "CategoryIndexReader.h"
 #include "CollectionLayout.h"
 #include "ErrorText.h"
@@ -8,6 +10,7 @@
 #include "MessageReader.h"
 #include "NativePath.h"
 #include "StrOps.h"
+#include "TabCaptions.h"
 #include "TextCodec.h"
 #include "TextForDisplay.h"
 #include "WholeFile.h"
@@ -81,12 +84,15 @@ void TfrmMain::buildLayout()
     optHK = place(new qm::SourceRadioButton(QStringLiteral("港台"), this), figures::ForumSource);
     optHK->setCheckedFromCode(true);
     ListView1 = place(new qm::TopicList(this), figures::TopicList);
+    ListView1->setRowPicture(ImageList1.icon(qm::ImageList::ListRow));
 
     PopupMenu1 = buildMenu(N2, N1);
     N2->setCheckable(true);
     RichEdit1->setPopupMenu(PopupMenu1);
     PopupMenu2 = buildMenu(N3, N4);
     RichEdit2->setPopupMenu(PopupMenu2);
+
+    describeForAssistiveTools();
 
     setTabOrder(RichEdit1, RichEdit2);
     setTabOrder(RichEdit2, comPage);
@@ -97,6 +103,26 @@ void TfrmMain::buildLayout()
 
     // Until start-up decides: normal state, centred on the whole desktop.
     move(qm::CentredOn(environment_.desktop(), WindowSize));
+}
+
+// What a screen reader says for each control. The window's caption stays empty, so it is
+// named here; the list and the panes take the captions drawn above them; the drop-down
+// list and the radio buttons read their choice and caption themselves.
+void TfrmMain::describeForAssistiveTools()
+{
+    qm::SetAccessibleRole(this, QAccessible::Window);
+    setAccessibleName(qm::ApplicationTitle());
+    qm::SetAccessibleRole(imgBackground, QAccessible::Graphic);
+    imgBackground->setAccessibleName(qm::ApplicationTitle());
+    qm::SetAccessibleRole(Bevel1, QAccessible::Border);
+    Bevel1->setAccessibleName(QStringLiteral("来源和页面"));
+    qm::SetAccessibleRole(Bevel2, QAccessible::Border);
+    Bevel2->setAccessibleName(QStringLiteral("退出栏"));
+    qm::SetAccessibleRole(imgExit, QAccessible::Button);
+    imgExit->setAccessibleName(imgExit->toolTip());
+    ListView1->setAccessibleName(qm::TabCaptions::Titles);
+    RichEdit1->setAccessibleName(qm::TabCaptions::Details);
+    RichEdit2->setAccessibleName(qm::TabCaptions::Answer);
 }
 
 QMenu *TfrmMain::buildMenu(QAction *&selectAll, QAction *&copy)
@@ -131,10 +157,8 @@ template <typename Handler> void TfrmMain::guarded(Handler handler)
 {
     try {
         handler();
-    } catch (const qm::Failure &failure) {
-        messages().showError(qm::MessageText(qm::ErrorBoxText(failure.message())));
     } catch (const std::exception &failure) {
-        messages().showError(qm::MessageText(qm::ErrorBoxText(failure.what())));
+        messages().showError(qm::MessageText(qm::ErrorBoxText(qm::FailureMessage(failure))));
     } catch (...) {
         messages().showError(QStringLiteral("Unexpected failure."));
     }
@@ -189,7 +213,7 @@ bool TfrmMain::loadBackground()
         if (const auto bytes = qm::ReadWholeFile(
                 {global_.DataRoot, qm::layout::BackgroundPicture()}, MaxPictureBytes))
             picture = qm::JpegImage(*bytes);
-    } catch (const qm::IoFailure &) {
+    } catch (const qm::Failure &) { // missing, denied or too large: the built-in picture
     }
     if (!picture)
         return false;
@@ -226,21 +250,19 @@ void TfrmMain::ReadIndex2(const qm::CollectionPath &page)
 
 void TfrmMain::ShowPageValue(ListedSource k)
 {
-    QStringList titles;
+    std::vector<qm::Bytes> titles;
     if (k == ListedSource::Forum) {
+        titles.reserve(std::size_t(std::max(0, global_.ForumTopicCount)));
         for (int slot = 1; slot <= global_.ForumTopicCount; ++slot)
-            titles.append(qm::DisplayText(global_.ForumTopics[slot].Title));
+            titles.push_back(global_.ForumTopics[slot].Title);
     } else {
         // Never more rows than the index supplied: later slots hold another category's items.
         const int rows =
             std::min(global_.Categories[global_.CurrentCategory].Count, global_.CategoryItemCount);
         for (int slot = 1; slot <= rows; ++slot)
-            titles.append(qm::DisplayText(global_.CategoryItems[slot].Title));
+            titles.push_back(global_.CategoryItems[slot].Title);
     }
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clearRows();
-    ListView1->appendRows(titles, ImageList1.icon(qm::ImageList::ListRow));
-    ListView1->setUpdatesEnabled(true);
+    ListView1->showTitles(std::move(titles));
 }
 
 void TfrmMain::ShowInfo(qm::Bytes id)
@@ -335,7 +357,7 @@ void TfrmMain::loadItemFile(const qm::CollectionPath &file)
     try {
         content = qm::ReadWholeFile(file, MaxItemBytes);
     } catch (const qm::IoFailure &) {
-        throw qm::Failure("Cannot open file " + qm::EncodeGb18030(qm::DisplayPath(file.Full())));
+        throw qm::Failure("Cannot open file " + qm::EncodeGb18030(qm::DisplayPath(file)));
     }
     if (!content)
         throw qm::Failure("Failed to Load Stream");

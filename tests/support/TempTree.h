@@ -19,7 +19,7 @@ public:
     TempTree &operator=(const TempTree &) = delete;
 
     const std::filesystem::path &root() const { return root_; }
-    // The root as the program's DataRoot: GB18030 bytes of its UTF-8 name.
+    // The root as the program's DataRoot: the file system's own bytes.
     std::string dataRoot() const;
 
     // Writes `bytes` to `relative` (UTF-8, '/' separated), creating folders on the way.

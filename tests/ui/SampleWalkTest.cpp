@@ -41,7 +41,7 @@ private Q_SLOTS:
     void everyPageEveryCategoryEveryRow()
     {
         // The collection the build writes beside the program.
-        WindowHarness h(qm::EncodeGb18030(qm::FromUtf8(QUILLMOOR_SAMPLE_ROOT)));
+        WindowHarness h(QUILLMOOR_SAMPLE_ROOT);
         TfrmMain &w = *h.window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
