@@ -54,4 +54,9 @@ qm::CollectionPath TempTree::put(const qm::Bytes &path, std::string_view bytes) 
     return {dataRoot(), path};
 }
 
+std::filesystem::path TempTree::at(const qm::Bytes &path) const
+{
+    return root_ / qm::layout::RelativeUtf8(path);
+}
+
 } // namespace qmtest

@@ -28,6 +28,8 @@ public:
     // Writes `bytes` to the collection file at `path` (a layout path whose names are ASCII or
     // UTF-8) and gives the path the readers open.
     qm::CollectionPath put(const qm::Bytes &path, std::string_view bytes) const;
+    // Where the collection file at `path` lies here.
+    std::filesystem::path at(const qm::Bytes &path) const;
 
 private:
     std::filesystem::path root_;

@@ -151,7 +151,7 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        std::filesystem::remove(c.root() / "pic" / "background.jpg");
+        std::filesystem::remove(c.at(qm::layout::BackgroundPicture()));
         WindowHarness h(c);
         TfrmMain &w = *h.window;
         QCOMPARE(h.messages.shown, QStringList{InitError});
@@ -165,7 +165,7 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        c.write("pic/background.jpg", "\xFF\xD8\xFF\xE0 not really a picture");
+        c.put(qm::layout::BackgroundPicture(), "\xFF\xD8\xFF\xE0 not really a picture");
         WindowHarness h(c);
         QCOMPARE(h.messages.shown, QStringList{InitError});
     }
@@ -174,9 +174,8 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        c.mkdir("doc/1.htm.d");
-        std::filesystem::remove(c.root() / "doc" / "1.htm");
-        std::filesystem::rename(c.root() / "doc" / "1.htm.d", c.root() / "doc" / "1.htm");
+        std::filesystem::remove(c.at(qm::layout::ForumPage(1)));
+        std::filesystem::create_directory(c.at(qm::layout::ForumPage(1)));
         // A folder in place of page 1 cannot be opened: ReadIndex is silent about that.
         WindowHarness h(c);
         QCOMPARE(h.messages.shown, QStringList());
@@ -220,7 +219,7 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        std::filesystem::remove(c.root() / "doc" / "1.htm");
+        std::filesystem::remove(c.at(qm::layout::ForumPage(1)));
         WindowHarness h(c);
         QCOMPARE(h.messages.shown, QStringList());
         QCOMPARE(h.window->comPage->currentText(), QStringLiteral("第1页"));
