@@ -6,9 +6,6 @@
 namespace qmbench {
 namespace {
 
-// A page whose titles are the link text.
-constexpr int ForumPageNumber = qm::layout::LastBoldTitlePage + 1;
-
 // A title of twenty Chinese characters in code page 936, with one entity.
 const std::string Title = std::string(40, '\xB1') + " &amp; more";
 
@@ -44,8 +41,8 @@ std::string messagePage()
 } // namespace
 
 CollectionFixture::CollectionFixture()
-    : forumPage(qmbench::forumPage(ForumPageNumber)), categoryIndex(qmbench::categoryIndex()),
-      messagePage(qmbench::messagePage())
+    : forumPage(qmbench::forumPage(CollectionFixture::ForumPageNumber)),
+      categoryIndex(qmbench::categoryIndex()), messagePage(qmbench::messagePage())
 {
     forumPagePath = tree.put(qm::layout::ForumPage(ForumPageNumber), forumPage);
     categoryIndexPath = tree.put(qm::layout::CategoryIndex("c"), categoryIndex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CollectionLayout.h"
 #include "CollectionPath.h"
 #include "TempTree.h"
 
@@ -17,7 +18,8 @@ struct CollectionFixture
     std::string categoryIndex; // 230 records
     std::string messagePage;   // about 1 MB of body
 
-    // Where they lie.
+    // Where they lie; the forum page is one whose titles are the link text.
+    static constexpr int ForumPageNumber = qm::layout::LastBoldTitlePage + 1;
     qm::CollectionPath forumPagePath, categoryIndexPath, messagePagePath;
     static constexpr const char *MessageId = "1";
 };

@@ -6,6 +6,7 @@
 #include "MessageSink.h"
 #include "TextForDisplay.h"
 #include "UntMain.h"
+#include "WindowFigures.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -36,13 +37,13 @@ void ChoosePage(benchmark::State &state)
     env.messages = &boxes;
     TfrmMain window(*global, env);
     window.show();
-    window.comPage->selectFromCode(5); // page 6, 1200 topics
+    window.comPage->selectFromCode(qmbench::CollectionFixture::ForumPageNumber - 1);
     for (auto _ : state) {
         window.comPageChange(window.comPage);
         QApplication::processEvents();
     }
     if (window.ListView1->rowCount() != 1200)
-        state.SkipWithError("page 6 should list 1200 topics");
+        state.SkipWithError("the page should list 1200 topics");
 }
 
 void BareTreeWidget(benchmark::State &state)
@@ -54,7 +55,7 @@ void BareTreeWidget(benchmark::State &state)
         titles.append(qm::DisplayText(global->ForumTopics[slot].Title));
     QTreeWidget tree;
     tree.setColumnCount(2);
-    tree.resize(428, 161);
+    tree.resize(qm::figures::TopicList.size());
     tree.show();
     for (auto _ : state) {
         tree.clear();

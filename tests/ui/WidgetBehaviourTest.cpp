@@ -3,6 +3,7 @@
 #include "RichEditPane.h"
 #include "SourceRadioButton.h"
 #include "TopicList.h"
+#include "WindowFigures.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -193,7 +194,7 @@ private Q_SLOTS:
     void topicListRowsAndSelection()
     {
         TopicList list(nullptr);
-        list.resize(428, 161);
+        list.resize(qm::figures::TopicList.size());
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QSignalSpy clicks(&list, &TopicList::clicked);
