@@ -1,5 +1,6 @@
 // Collection paths: whatever bytes follow DataRoot, an opened file lies inside the collection,
 // even where the tree holds links that lead out of it.
+#include "CollectionLayout.h"
 #include "FileAccess.h"
 #include "FuzzCollection.h"
 #include "IoFailure.h"
@@ -19,9 +20,9 @@ void prepare()
     static const bool done = [] {
         const fs::path root = qmfuzz::Root();
         const auto x = reinterpret_cast<const uint8_t *>("x");
-        qmfuzz::Put("doc/1.htm", x, 1);
-        qmfuzz::Put("doc/Messages/A.html", x, 1);
-        qmfuzz::Put("pic/background.jpg", x, 1);
+        qmfuzz::Put(qm::layout::ForumPage(1), x, 1);
+        qmfuzz::Put("\\doc\\Messages\\A.html", x, 1);
+        qmfuzz::Put(qm::layout::BackgroundPicture(), x, 1);
         const fs::path outside = root.string() + "-outside";
         fs::create_directories(outside);
         std::error_code ignored;

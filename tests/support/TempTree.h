@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CollectionPath.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +25,9 @@ public:
     // Writes `bytes` to `relative` (UTF-8, '/' separated), creating folders on the way.
     std::filesystem::path write(std::string_view relative, std::string_view bytes) const;
     std::filesystem::path mkdir(std::string_view relative) const;
+    // Writes `bytes` to the collection file at `path` (a layout path whose names are ASCII or
+    // UTF-8) and gives the path the readers open.
+    qm::CollectionPath put(const qm::Bytes &path, std::string_view bytes) const;
 
 private:
     std::filesystem::path root_;
