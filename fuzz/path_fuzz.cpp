@@ -45,8 +45,13 @@ bool inside(const std::string &opened, const qm::Bytes &rest)
     const auto first = native.find_first_not_of('/');
     const auto slash = first == std::string::npos ? first : native.find('/', first);
     std::string folder = qmfuzz::Root();
-    if (slash != std::string::npos)
-        folder += "/" + native.substr(first, slash - first);
+    if (slash != std::string::npos) {
+        // The tree's folders are lower case; the program finds them whatever the case.
+        std::string name = native.substr(first, slash - first);
+        for (char &c : name)
+            c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        folder += "/" + name;
+    }
     std::error_code error;
     folder = fs::canonical(folder, error).string();
     return !error && opened.starts_with(folder + "/");
