@@ -44,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(CategoryIndex, WorkedExample)
+TEST_F(CategoryIndex, LastBodyLineAndTrimmedTitles)
 {
     EXPECT_EQ(read("3,Form on top,x\r\nfirst text\r\nsecond text\r\n<END>\r\n"
                    "4,  Tray icon\r\n--END>--\r\n"),
@@ -65,6 +65,15 @@ TEST_F(CategoryIndex, FileShapes)
         {"no final line end", "1,A\r\nbody\r\nEND>", {{"A", "A\r\nbody", "A"}}},
         {"blank last line adds no item", "1,A\r\nEND>\r\n\r\n", {{"A", "A", "A"}}},
         {"spaces on the last line add no item", "1,A\r\nEND>\r\n   ", {{"A", "A", "A"}}},
+        {"many blank and space-only lines add no item",
+         "1,A\r\nEND>\r\n\r\n  \r\n\t\r\n\r\n",
+         {{"A", "A", "A"}}},
+        {"a blank title line before a record end is a record",
+         "1,A\r\nEND>\r\n\r\nEND>\r\n\r\n",
+         {{"A", "A", "A"}, {"", "", ""}}},
+        {"blank lines before text at the end are a record",
+         "1,A\r\nEND>\r\n\r\n \r\ntext",
+         {{"A", "A", "A"}, {"", "\r\ntext", ""}}},
         {"file ends inside a record", "1,A\r\nbody\r\n2,B\r\nmore", {{"A", "A\r\nmore", "A"}}},
         {"file ends after a title line", "1,A\r\nEND>\r\n2,B", {{"A", "A", "A"}, {"B", "B", "B"}}},
         {"empty title", "1, ,x\r\nbody\r\nEND>\r\n", {{"", "\r\nbody", ""}}},

@@ -67,8 +67,8 @@ protected:
     std::unique_ptr<Global> g = std::make_unique<Global>();
 };
 
-// Lines 2 to 16 of the worked example, a plain first line before them.
-const Bytes WorkedExample = page({
+// A reply to a reply, a topic dropped after one end marker, and a last topic closed by two.
+const Bytes MixedPage = page({
     Plain,
     question("100", "Alpha"),
     Plain,
@@ -89,17 +89,17 @@ const Bytes WorkedExample = page({
 
 } // namespace
 
-TEST_F(ForumIndex, WorkedExampleWithTheLastTopicKept)
+TEST_F(ForumIndex, AnsweredDroppedAndLastTopics)
 {
     // Gamma has a single end marker and is dropped; Delta, the page's last topic, is
     // closed by two and is listed.
-    EXPECT_EQ(read(WorkedExample),
+    EXPECT_EQ(read(MixedPage),
               (std::vector<Topic>{{"Alpha", "100", "101"}, {"Delta", "104", "105"}}));
 }
 
 TEST_F(ForumIndex, SecondReaderTakesTheLinkText)
 {
-    const auto topics = read(WorkedExample, true);
+    const auto topics = read(MixedPage, true);
     ASSERT_EQ(topics.size(), 2u);
     EXPECT_EQ(topics[0].title, "<b>Alpha</b>");
 }
@@ -173,20 +173,22 @@ TEST_F(ForumIndex, FieldRuleWithMissingMarkers)
 
 TEST_F(ForumIndex, MissingPages)
 {
-    read(WorkedExample);
+    read(MixedPage);
     ReadIndex(*g, {tree.dataRoot(), "\\doc\\3.htm"});
     EXPECT_EQ(g->ForumTopicCount, 0) << "no topics of another page are left listed";
 
-    read(WorkedExample);
+    read(MixedPage);
     try {
         ReadIndex2(*g, {tree.dataRoot(), "\\doc\\7.htm"});
         FAIL() << "the second reader reports a missing page";
     } catch (const IoFailure &failure) {
         EXPECT_EQ(failure.code(), 2);
+        EXPECT_STREQ(failure.what(), "File not found");
     }
     EXPECT_EQ(g->ForumTopicCount, 2);
     try {
         ReadIndex2(*g, {tree.dataRoot(), "\\nodoc\\7.htm"});
+        FAIL() << "a page in a missing folder is reported too";
     } catch (const IoFailure &failure) {
         EXPECT_EQ(failure.code(), 3);
     }
@@ -194,7 +196,7 @@ TEST_F(ForumIndex, MissingPages)
 
 TEST_F(ForumIndex, SlotsBeyondTheReadKeepTheirText)
 {
-    read(WorkedExample);
+    read(MixedPage);
     read(page({question("9", "Z"), reply("8", "Re"), End, End}));
     EXPECT_EQ(g->ForumTopicCount, 1);
     EXPECT_EQ(g->ForumTopics[2].Title, "Delta");

@@ -19,7 +19,7 @@ Bytes page(const std::vector<Bytes> &lines)
     return text;
 }
 
-const Bytes WorkedExample = page({
+const Bytes AnsweringPage = page({
     "<title>any text:<p></title>",
     "Asked by Li:<p>",
     "Reply to: Old topic, by Wu:<p>",
@@ -43,11 +43,11 @@ protected:
 
 } // namespace
 
-TEST_F(Message, WorkedExample)
+TEST_F(Message, QuestionLosesItsReplyReference)
 {
     // The reference line and its whole line break go; the body keeps its last byte.
-    EXPECT_EQ(read(WorkedExample, MessagePart::Question), "How do I hide\r\na form?\r\n");
-    EXPECT_EQ(read(WorkedExample, MessagePart::Reply), "How do I hide\r\na form?\r\n");
+    EXPECT_EQ(read(AnsweringPage, MessagePart::Question), "How do I hide\r\na form?\r\n");
+    EXPECT_EQ(read(AnsweringPage, MessagePart::Reply), "How do I hide\r\na form?\r\n");
 }
 
 TEST_F(Message, BodyShapes)
