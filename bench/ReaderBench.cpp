@@ -3,6 +3,7 @@
 // per MB should stay that of a 1 MB page.
 #include "CategoryIndexReader.h"
 #include "CollectionFixture.h"
+#include "CollectionLayout.h"
 #include "ForumIndexReader.h"
 #include "MessageReader.h"
 
@@ -21,9 +22,19 @@ const qmbench::CollectionFixture &fixture()
     return f;
 }
 
-std::string path(const char *rest)
+std::string path(const qm::CollectionPath &file)
 {
-    return (fixture().tree.root() / rest).string();
+    return (fixture().tree.root() / qm::layout::RelativeUtf8(file.rest)).string();
+}
+
+qm::CollectionPath collectionPath(const qm::Bytes &rest)
+{
+    return {fixture().tree.dataRoot(), rest};
+}
+
+void write(const qm::CollectionPath &file, const std::string &content)
+{
+    fixture().tree.write(qm::layout::RelativeUtf8(file.rest), content);
 }
 
 // Ten copies of an index file are a file of the same format with ten times the records.
@@ -56,11 +67,14 @@ struct LargeFiles
     {
         forumPage = tenTimes(fixture().forumPage);
         categoryIndex = tenTimes(fixture().categoryIndex);
-        fixture().tree.write("doc/16.htm", forumPage);
-        fixture().tree.write("doc/new/c10/index1.txt", categoryIndex);
+        write(forumPagePath, forumPage);
+        write(categoryIndexPath, categoryIndex);
     }
     std::string forumPage;
     std::string categoryIndex;
+    // A page whose titles are the link text, as the fixture's.
+    const qm::CollectionPath forumPagePath = collectionPath(qm::layout::ForumPage(16));
+    const qm::CollectionPath categoryIndexPath = collectionPath(qm::layout::CategoryIndex("c10"));
 };
 
 const LargeFiles &large()
@@ -75,7 +89,7 @@ std::size_t messageFile(std::size_t megabytes)
     static std::map<std::size_t, std::size_t> written;
     if (!written.count(megabytes)) {
         const std::string page = megabytes == 1 ? fixture().messagePage : messagePage(megabytes);
-        fixture().tree.write("doc/messages/" + std::to_string(megabytes) + ".html", page);
+        write(collectionPath(qm::layout::MessagePage(std::to_string(megabytes))), page);
         written[megabytes] = page.size();
     }
     return written[megabytes];
@@ -101,17 +115,16 @@ void bytesProcessed(benchmark::State &state, std::size_t size)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
 }
 
-void forumPageScan(benchmark::State &state, const char *file, std::size_t size)
+void forumPageScan(benchmark::State &state, const qm::CollectionPath &file, std::size_t size)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(scanLineEnds(path(file)));
     bytesProcessed(state, size);
 }
 
-void forumPageRead(benchmark::State &state, const char *rest, std::size_t size)
+void forumPageRead(benchmark::State &state, const qm::CollectionPath &page, std::size_t size)
 {
     auto global = std::make_unique<qm::Global>();
-    const qm::CollectionPath page{fixture().tree.dataRoot(), rest};
     for (auto _ : state)
         qm::ReadIndex2(*global, page);
     if (global->ForumTopicCount != 1200)
@@ -121,32 +134,31 @@ void forumPageRead(benchmark::State &state, const char *rest, std::size_t size)
 
 void ForumPageScan(benchmark::State &state)
 {
-    forumPageScan(state, "doc/6.htm", fixture().forumPage.size());
+    forumPageScan(state, fixture().forumPagePath, fixture().forumPage.size());
 }
 void ForumPageRead(benchmark::State &state)
 {
-    forumPageRead(state, "\\doc\\6.htm", fixture().forumPage.size());
+    forumPageRead(state, fixture().forumPagePath, fixture().forumPage.size());
 }
 void ForumPage10xScan(benchmark::State &state)
 {
-    forumPageScan(state, "doc/16.htm", large().forumPage.size());
+    forumPageScan(state, large().forumPagePath, large().forumPage.size());
 }
 void ForumPage10xRead(benchmark::State &state)
 {
-    forumPageRead(state, "\\doc\\16.htm", large().forumPage.size());
+    forumPageRead(state, large().forumPagePath, large().forumPage.size());
 }
 
-void categoryIndexScan(benchmark::State &state, const char *file, std::size_t size)
+void categoryIndexScan(benchmark::State &state, const qm::CollectionPath &file, std::size_t size)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(scanLineEnds(path(file)));
     bytesProcessed(state, size);
 }
 
-void categoryIndexRead(benchmark::State &state, const char *rest, std::size_t size)
+void categoryIndexRead(benchmark::State &state, const qm::CollectionPath &index, std::size_t size)
 {
     auto global = std::make_unique<qm::Global>();
-    const qm::CollectionPath index{fixture().tree.dataRoot(), rest};
     for (auto _ : state)
         qm::ReadIndex1(*global, index);
     if (global->CategoryItemCount != 230)
@@ -156,19 +168,19 @@ void categoryIndexRead(benchmark::State &state, const char *rest, std::size_t si
 
 void CategoryIndexScan(benchmark::State &state)
 {
-    categoryIndexScan(state, "doc/new/c/index1.txt", fixture().categoryIndex.size());
+    categoryIndexScan(state, fixture().categoryIndexPath, fixture().categoryIndex.size());
 }
 void CategoryIndexRead(benchmark::State &state)
 {
-    categoryIndexRead(state, "\\doc\\new\\c\\index1.txt", fixture().categoryIndex.size());
+    categoryIndexRead(state, fixture().categoryIndexPath, fixture().categoryIndex.size());
 }
 void CategoryIndex10xScan(benchmark::State &state)
 {
-    categoryIndexScan(state, "doc/new/c10/index1.txt", large().categoryIndex.size());
+    categoryIndexScan(state, large().categoryIndexPath, large().categoryIndex.size());
 }
 void CategoryIndex10xRead(benchmark::State &state)
 {
-    categoryIndexRead(state, "\\doc\\new\\c10\\index1.txt", large().categoryIndex.size());
+    categoryIndexRead(state, large().categoryIndexPath, large().categoryIndex.size());
 }
 
 // The argument is the page's size in MB.
@@ -176,7 +188,8 @@ void MessagePageScan(benchmark::State &state)
 {
     const auto megabytes = std::size_t(state.range(0));
     const std::size_t size = messageFile(megabytes);
-    const std::string file = path("doc/messages/") + std::to_string(megabytes) + ".html";
+    const std::string file =
+        path(collectionPath(qm::layout::MessagePage(std::to_string(megabytes))));
     for (auto _ : state)
         benchmark::DoNotOptimize(scanLineEnds(file));
     bytesProcessed(state, size);

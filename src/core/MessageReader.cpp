@@ -1,5 +1,6 @@
 #include "MessageReader.h"
 
+#include "CollectionLayout.h"
 #include "CollectionPath.h"
 #include "FastScan.h"
 #include "LineBuffer.h"
@@ -119,7 +120,7 @@ Bytes MessageFileId(BytesView id)
 
 std::optional<Bytes> ReadMessage(const Bytes &dataRoot, BytesView id, MessagePart part)
 {
-    const CollectionPath path{dataRoot, "\\doc\\messages\\" + MessageFileId(id) + ".html"};
+    const CollectionPath path{dataRoot, layout::MessagePage(MessageFileId(id))};
     auto page = LineBuffer::OpenIfPossible(path);
     if (!page)
         return std::nullopt;

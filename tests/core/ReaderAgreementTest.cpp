@@ -2,6 +2,7 @@
 // tables and texts whatever the lines hold, stray CRs inside markers, Ctrl-Z and NUL bytes
 // included.
 #include "CategoryIndexReader.h"
+#include "CollectionLayout.h"
 #include "ForumIndexReader.h"
 #include "MessageReader.h"
 #include "ReferenceReaders.h"
@@ -91,14 +92,13 @@ class ReaderAgreement : public ::testing::Test
 protected:
     void expectSameForum(const Bytes &content)
     {
-        tree.write("doc/1.htm", content);
-        const CollectionPath page{tree.dataRoot(), "\\doc\\1.htm"};
+        const CollectionPath page = tree.put(layout::ForumPage(1), content);
         for (const bool linkTitles : {false, true}) {
             linkTitles ? ReadIndex2(*fast, page) : ReadIndex(*fast, page);
             qmref::ReadForumPage(*slow, page, linkTitles);
             ASSERT_EQ(fast->ForumTopicCount, slow->ForumTopicCount)
                 << testing::PrintToString(content);
-            for (int slot = 1; slot <= 1200; ++slot) {
+            for (int slot = 1; slot <= decltype(Global::ForumTopics)::Capacity; ++slot) {
                 const LinkQues &a = fast->ForumTopics[slot], &b = slow->ForumTopics[slot];
                 ASSERT_EQ(std::tie(a.Title, a.QuestionId, a.ReplyId),
                           std::tie(b.Title, b.QuestionId, b.ReplyId))
@@ -109,13 +109,12 @@ protected:
 
     void expectSameCategory(const Bytes &content)
     {
-        tree.write("doc/new/c/index1.txt", content);
-        const CollectionPath index{tree.dataRoot(), "\\doc\\new\\c\\index1.txt"};
+        const CollectionPath index = tree.put(layout::CategoryIndex("c"), content);
         ReadIndex1(*fast, index);
         qmref::ReadCategoryIndex(*slow, index);
         ASSERT_EQ(fast->CategoryItemCount, slow->CategoryItemCount)
             << testing::PrintToString(content);
-        for (int slot = 1; slot <= 230; ++slot) {
+        for (int slot = 1; slot <= decltype(Global::CategoryItems)::Capacity; ++slot) {
             const GBQues &a = fast->CategoryItems[slot], &b = slow->CategoryItems[slot];
             ASSERT_EQ(std::tie(a.Title, a.FileName, a.Summary),
                       std::tie(b.Title, b.FileName, b.Summary))
@@ -125,7 +124,7 @@ protected:
 
     void expectSameMessage(const Bytes &content)
     {
-        tree.write("doc/messages/m.html", content);
+        tree.put(layout::MessagePage("m"), content);
         for (const MessagePart part : {MessagePart::Question, MessagePart::Reply})
             ASSERT_EQ(ReadMessage(tree.dataRoot(), "m", part),
                       qmref::ReadMessage(tree.dataRoot(), "m", part))

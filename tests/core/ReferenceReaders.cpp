@@ -1,6 +1,7 @@
 #include "ReferenceReaders.h"
 
 #include "CategoryIndexReader.h"
+#include "CollectionLayout.h"
 #include "StrOps.h"
 #include "TextFile.h"
 
@@ -54,7 +55,7 @@ void ReadForumPage(Global &global, const CollectionPath &page, bool linkTitles)
     int endCount = 0, nextSlot = 1;
     bool expectFirst = true, replyCaptured = false;
     const auto commit = [&] {
-        if (nextSlot <= 1200)
+        if (nextSlot <= decltype(Global::ForumTopics)::Capacity)
             global.ForumTopics[nextSlot++] = {decode(topic.Title), topic.QuestionId, topic.ReplyId};
     };
     Bytes line;
@@ -117,7 +118,7 @@ void ReadCategoryIndex(Global &global, const CollectionPath &index)
         }
         if (onlyBlanks && !ended)
             break;
-        if (count < 230)
+        if (count < decltype(Global::CategoryItems)::Capacity)
             global.CategoryItems[++count] = item;
     }
     file->Close();
@@ -126,8 +127,7 @@ void ReadCategoryIndex(Global &global, const CollectionPath &index)
 
 std::optional<Bytes> ReadMessage(const Bytes &dataRoot, BytesView id, MessagePart part)
 {
-    const auto file =
-        TextFile::OpenIfPossible({dataRoot, "\\doc\\messages\\" + MessageFileId(id) + ".html"});
+    const auto file = TextFile::OpenIfPossible({dataRoot, layout::MessagePage(MessageFileId(id))});
     if (!file)
         return std::nullopt;
     file->ReadLine();
