@@ -18,6 +18,8 @@ void ReadIndex2(Global &global, const CollectionPath &page);
 // Decodes &amp; &quot; &nbsp; &lt; &gt; in that order; an entity that decoding brings
 // about ("&amp;lt;") is decoded too.
 Bytes HtmlToStr(BytesView text);
+// The same into `out`, whose storage is reused.
+void DecodeEntities(BytesView text, Bytes &out);
 
 // The bytes of `line` between its first `opening` and its first `closing` marker, with the
 // fallbacks of a position-and-count cut when one of them is missing.

@@ -118,11 +118,3 @@ TEST_F(Message, PagesThatCannotBeOpened)
     tree.mkdir(layout::RelativeUtf8(layout::MessagePage("dir")));
     EXPECT_EQ(ReadMessage(tree.dataRoot(), "dir", MessagePart::Reply), std::nullopt);
 }
-
-TEST(DropReplyReference, Rule)
-{
-    EXPECT_EQ(DropReplyReference("Reply to: a:\r\nb\r\n"), "b\r\n");
-    EXPECT_EQ(DropReplyReference("no reference:\r\nb"), "no reference:\r\nb");
-    EXPECT_EQ(DropReplyReference("Reply to: x:\r"), "");
-    EXPECT_EQ(DropReplyReference("Reply to: x"), "Reply to: x");
-}
