@@ -1,4 +1,5 @@
 #include "ApplicationTitle.h"
+#include "DisplayPlatform.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "UntMain.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    qm::ChooseDisplayPlatform();
     // The program takes no command line: the toolkit sees the program name only.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
