@@ -1,5 +1,6 @@
 #include "ApplicationTitle.h"
 #include "DescriptorLimit.h"
+#include "DisplayPlatform.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "UntMain.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
                      qm::MinimumDescriptors, descriptors, qm::MinimumDescriptors);
         return 1;
     }
+    qm::ChooseDisplayPlatform();
     // The program takes no command line: the toolkit sees the program name only.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);

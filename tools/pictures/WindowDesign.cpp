@@ -2,6 +2,7 @@
 
 #include "Layout.h"
 #include "Panels.h"
+#include "TabCaptions.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -105,14 +106,14 @@ QImage DrawWindowDesign(const DesignVariant &variant)
     DrawBanner(painter, layout::Banner, variant.banner);
     drawBar(painter);
     drawSourceTray(painter);
-    DrawTab(painter, layout::TitlesTab, Blue, QStringLiteral(u"问题标题"), false);
-    DrawTab(painter, layout::DetailsTab, Blue, QStringLiteral(u"问题详情"), false);
+    DrawTab(painter, layout::TitlesTab, Blue, qm::TabCaptions::Titles, false);
+    DrawTab(painter, layout::DetailsTab, Blue, qm::TabCaptions::Details, false);
     drawExitPlate(painter);
     DrawPanel(painter, layout::UpperPanel, Blue);
     drawWell(painter, figures::TopicList, Blue);
     drawWell(painter, figures::QuestionPane, Blue);
     DrawPanel(painter, layout::LowerPanel, SeaGreen);
-    DrawTab(painter, layout::AnswerTab, SeaGreen, QStringLiteral(u"专家解答"), true);
+    DrawTab(painter, layout::AnswerTab, SeaGreen, qm::TabCaptions::Answer, true);
     drawAnswerRule(painter);
     drawWell(painter, figures::AnswerPane, SeaGreen);
     painter.end();
