@@ -74,10 +74,10 @@ void TopicList::addColumn(int width)
     doItemsLayout(); // rows laid out without visible columns are stale
 }
 
-void TopicList::showTitles(std::vector<Bytes> titles)
+void TopicList::showTitles(const std::vector<BytesView> &titles)
 {
     stopHover();
-    rows_.setTitles(std::move(titles));
+    rows_.setTitles(titles);
     setCurrentIndex({}); // the first key press then selects the first row
     scrollToTop();
 }

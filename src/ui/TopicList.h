@@ -31,7 +31,7 @@ public:
     void setRowPicture(const QIcon &picture) { rows_.setPicture(picture); }
     void clearRows() { showTitles({}); }
     // Replaces the rows by one per title, none selected, the first ones in view.
-    void showTitles(std::vector<Bytes> titles);
+    void showTitles(const std::vector<BytesView> &titles);
     int rowCount() const { return rows_.rowCount(); }
     QString rowTitle(int row) const { return rows_.title(row); }
     QRect rowRect(int row) const { return visualRect(rows_.index(row, 1)); }

@@ -11,16 +11,13 @@ constexpr std::size_t MaxTitleBytes = 4 * TopicListModel::MaxTitleChars + 4;
 
 } // namespace
 
-void TopicListModel::setTitles(std::vector<Bytes> titles)
+void TopicListModel::setTitles(const std::vector<BytesView> &titles)
 {
     beginResetModel();
-    titles_ = std::move(titles);
-    for (Bytes &title : titles_) {
-        if (title.size() > MaxTitleBytes) {
-            title.resize(MaxTitleBytes);
-            title.shrink_to_fit();
-        }
-    }
+    titles_.clear();
+    titles_.reserve(titles.size());
+    for (const BytesView title : titles)
+        titles_.emplace_back(title.substr(0, MaxTitleBytes));
     endResetModel();
 }
 

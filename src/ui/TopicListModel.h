@@ -20,8 +20,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setPicture(const QIcon &picture) { picture_ = picture; }
-    // Replaces every row in one reset.
-    void setTitles(std::vector<Bytes> titles);
+    // Replaces every row in one reset, keeping of each title only what can be shown.
+    void setTitles(const std::vector<BytesView> &titles);
 
     QString title(int row) const;
 

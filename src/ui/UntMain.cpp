@@ -250,7 +250,7 @@ void TfrmMain::ReadIndex2(const qm::CollectionPath &page)
 
 void TfrmMain::ShowPageValue(ListedSource k)
 {
-    std::vector<qm::Bytes> titles;
+    std::vector<qm::BytesView> titles;
     if (k == ListedSource::Forum) {
         titles.reserve(std::size_t(std::max(0, global_.ForumTopicCount)));
         for (int slot = 1; slot <= global_.ForumTopicCount; ++slot)
@@ -262,7 +262,7 @@ void TfrmMain::ShowPageValue(ListedSource k)
         for (int slot = 1; slot <= rows; ++slot)
             titles.push_back(global_.CategoryItems[slot].Title);
     }
-    ListView1->showTitles(std::move(titles));
+    ListView1->showTitles(titles);
 }
 
 void TfrmMain::ShowInfo(qm::Bytes id)

@@ -3,13 +3,18 @@
 #include "RichEditPane.h"
 #include "SourceRadioButton.h"
 #include "TopicList.h"
+#include "TopicListModel.h"
 #include "WindowFigures.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QGlyphRun>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 using namespace qm;
 
@@ -56,6 +61,64 @@ private Q_SLOTS:
                 QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(font).family() + u' ' + c));
             QVERIFY(QFontInfo(font).family() != font.family());
         }
+    }
+
+    // Menus, boxes and hints draw Latin text in the toolkit's font and Chinese in the
+    // window's Song mapping, both at the size of the surrounding text.
+    void chineseInMenusAndBoxesUsesTheWindowsFont()
+    {
+        const QString song = QFontInfo(PaneFont()).family();
+        for (const char *widget : {"QMenu", "QMessageBox", "QTipLabel"}) {
+            const QFont font = QApplication::font(widget);
+            QTextLayout layout(QStringLiteral("全选 Ctrl+A"), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            QCOMPARE(runs.size(), 2);
+            QStringList families;
+            for (const QGlyphRun &run : runs) {
+                families.append(run.rawFont().familyName().toLower());
+                QCOMPARE(run.rawFont().pixelSize(), runs.first().rawFont().pixelSize());
+            }
+            QVERIFY2(families.contains(song.toLower()), qPrintable(families.join(u',')));
+            QVERIFY2(families.contains(QFontInfo(font).family().toLower()),
+                     qPrintable(families.join(u',')));
+        }
+    }
+
+    // A title is shown up to a screen's worth of characters, never cut inside one.
+    void longTitlesAreCut()
+    {
+        const auto text = [](const Bytes &title) {
+            TopicListModel model;
+            model.setTitles({title});
+            return model.index(0, 1).data().toString();
+        };
+        const auto repeat = [](const Bytes &unit, std::size_t times) {
+            Bytes out;
+            out.reserve(unit.size() * times);
+            for (std::size_t i = 0; i < times; ++i)
+                out += unit;
+            return out;
+        };
+        const qsizetype max = TopicListModel::MaxTitleChars;
+        const struct
+        {
+            const char *name;
+            Bytes title;
+            QString shown;
+        } cases[] = {
+            {"short", "abc", QStringLiteral("abc")},
+            {"exactly the limit", Bytes(std::size_t(max), 'x'), QString(max, u'x')},
+            {"one-byte characters", Bytes(5000, 'x'), QString(max, u'x')},
+            {"two-byte characters", repeat("\xD6\xD0", 3000), QString(max, u'中')},
+            // The bytes kept end inside a character: it must not show as a broken one.
+            {"50 MB, odd start", "a" + repeat("\xB0\xA1", 25 << 20),
+             u'a' + QString(max - 1, u'啊')},
+        };
+        for (const auto &c : cases)
+            QVERIFY2(text(c.title) == c.shown, c.name);
     }
 
     void radioButtonsReportOnlyChangesByTheUser()
