@@ -411,6 +411,7 @@ void RtfInterpreter::beginPicture()
         state.destination = Destination::Skip;
         return;
     }
+    builder_.countPicture();
     picture_.emplace();
     state.destination = Destination::Picture;
 }
@@ -424,7 +425,6 @@ void RtfInterpreter::endPicture()
     const std::optional<RtfPicture> picture = DecodePicture(data, pixelBudget_);
     if (!picture)
         return;
-    pixelBudget_ -= std::int64_t(picture->image.width()) * picture->image.height();
     builder_.addImage(picture->image, picture->displaySize);
 }
 

@@ -10,17 +10,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 namespace qm {
 namespace {
 
-QString displayable(QString text)
+QString withShortParagraphs(QStringView text)
 {
-    if (text.size() > RichEditPane::MaxChars)
-        text.truncate(RichEditPane::MaxChars);
     QString out;
     out.reserve(text.size() + text.size() / RichEditPane::MaxParagraph);
     qsizetype run = 0;
@@ -36,19 +32,17 @@ QString displayable(QString text)
     return out;
 }
 
-void breakLongParagraphs(QTextDocument &document)
+// Long paragraphs are broken, and what lies past the pane's bounds is cut and marked.
+QString displayable(const QString &text, const QFont &font, double width)
 {
-    QTextCursor cursor(&document);
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        while (block.length() - 1 > RichEditPane::MaxParagraph) {
-            int at = block.position() + int(RichEditPane::MaxParagraph);
-            if (document.characterAt(at).isLowSurrogate())
-                --at;
-            cursor.setPosition(at);
-            cursor.insertBlock();
-            block = cursor.block();
-        }
-    }
+    QString out = withShortParagraphs(QStringView(text).left(RichEditPane::MaxChars));
+    const qsizetype fits = PlainTextThatFits(out, font, width);
+    if (text.size() <= RichEditPane::MaxChars && fits == out.size())
+        return out;
+    out.truncate(fits);
+    if (!out.isEmpty() && !out.endsWith(u'\n'))
+        out.append(u'\n');
+    return out + CutMark();
 }
 
 } // namespace
@@ -98,7 +92,7 @@ void RichEditPane::setPopupMenu(QMenu *menu)
 void RichEditPane::setPaneText(const QString &text)
 {
     showDocument(nullptr);
-    setPlainText(displayable(text));
+    setPlainText(displayable(text, plain_->defaultFont(), textWidth()));
 }
 
 void RichEditPane::loadContent(BytesView content)
@@ -109,7 +103,7 @@ void RichEditPane::loadContent(BytesView content)
         rich->setDefaultFont(PaneFont());
         rich->setUndoRedoEnabled(false);
         if (ReadRtf(content, *rich)) {
-            breakLongParagraphs(*rich);
+            FitForLayout(*rich, textWidth());
             showDocument(rich);
             return;
         }
@@ -127,6 +121,12 @@ void RichEditPane::showDocument(QTextDocument *rich)
     setDocument(rich ? rich : plain_);
     if (shown != plain_)
         delete shown;
+}
+
+double RichEditPane::textWidth() const
+{
+    const int scrollBar = verticalScrollBar()->sizeHint().width();
+    return width() - 2 * frameWidth() - scrollBar - 2 * document()->documentMargin();
 }
 
 void RichEditPane::showMenu(const QPoint &at)

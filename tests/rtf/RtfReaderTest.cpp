@@ -1,6 +1,7 @@
 #include "RtfReader.h"
 
 #include "DocumentDescription.h"
+#include "LayoutBounds.h"
 #include "RtfPictures.h"
 
 #include <QFont>
@@ -35,6 +36,18 @@ QByteArray binaryPicture(const char *words, const QByteArray &data)
 {
     return QByteArray("{\\pict") + words + "\\bin" + QByteArray::number(data.size()) + ' ' + data +
            '}';
+}
+
+// A JPEG whose header claims a large picture but whose data stops early: it fails to
+// decode only after the work of a large one has begun.
+QByteArray largeDamagedJpeg()
+{
+    QByteArray jpeg = qmtest::JpegOf(QSize(16, 8), Qt::blue);
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    const char side[] = {char(8000 >> 8), char(8000 & 0xff)};
+    jpeg.replace(frame + 5, 2, side, 2);
+    jpeg.replace(frame + 7, 2, side, 2);
+    return jpeg.left(jpeg.size() - 8);
 }
 
 QByteArray inRtf(const QByteArray &body)
@@ -97,6 +110,7 @@ private Q_SLOTS:
     void replacesThePreviousContent();
     void largeDocumentsKeepAllText_data();
     void largeDocumentsKeepAllText();
+    void textPastWhatAPaneShowsIsCut();
 };
 
 void RtfReaderTest::text_data()
@@ -378,6 +392,14 @@ void RtfReaderTest::pictures_data()
     addRow("a PNG over 8000 pixels wide",
            inRtf("a" + hexPicture("\\pngblip", qmtest::PngOf(QSize(8001, 1), Qt::red))),
            QStringLiteral("a"));
+    addRow("damaged pictures count against the number shown",
+           inRtf(hexPicture("\\pngblip", "damaged").repeated(1000) + "a" +
+                 hexPicture("\\pngblip", png)),
+           QStringLiteral("a"));
+    addRow("damaged pictures spend the pixels their header gives",
+           inRtf(hexPicture("\\jpegblip", largeDamagedJpeg()).repeated(2) + "a" +
+                 hexPicture("\\pngblip", png)),
+           QStringLiteral("a"));
     addRow("a JPEG over 8000 pixels high",
            inRtf("a" + hexPicture("\\jpegblip", qmtest::JpegOf(QSize(1, 8001), Qt::red))),
            QStringLiteral("a"));
@@ -514,6 +536,15 @@ void RtfReaderTest::largeDocumentsKeepAllText()
     QTextDocument document;
     QVERIFY(qm::ReadRtf(view(rtf), document));
     QCOMPARE(document.toPlainText().count(u'x'), letters);
+}
+
+void RtfReaderTest::textPastWhatAPaneShowsIsCut()
+{
+    const QByteArray rtf = "{\\rtf1 " + QByteArray(qm::MaxLayoutCharacters + 10, 'x') + "\\par y}";
+    QTextDocument document;
+    QVERIFY(qm::ReadRtf(view(rtf), document));
+    QCOMPARE(document.toPlainText().count(u'x'), qm::MaxLayoutCharacters);
+    QCOMPARE(document.lastBlock().text(), qm::CutMark());
 }
 
 QTEST_MAIN(RtfReaderTest)

@@ -203,7 +203,9 @@ private Q_SLOTS:
         QCOMPARE(pane.toPlainText().remove(u'\n'), QStringLiteral("head") + line);
 
         pane.setPaneText(QString(RichEditPane::MaxChars + 10, u'y'));
-        QCOMPARE(pane.toPlainText().remove(u'\n').size(), RichEditPane::MaxChars);
+        QVERIFY(pane.toPlainText().endsWith(u'\n' + CutMark()));
+        QCOMPARE(pane.toPlainText().remove(u'\n').size(),
+                 RichEditPane::MaxChars + CutMark().size());
 
         // A character outside the basic plane is never cut in two.
         QString pairs;
