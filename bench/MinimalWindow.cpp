@@ -1,7 +1,5 @@
-// The least a Qt program does to show one borderless 800 x 600 window with a picture; it
-// ends as soon as the picture has been painted once.
-#include "FirstPaint.h"
-
+// The floor for start-up: the least a Qt program does to show one borderless 800 x 600
+// window with a picture and one line of Chinese in a CJK font. It runs until it is ended.
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -14,8 +12,11 @@ int main(int argc, char *argv[])
     window.setScaledContents(true);
     window.setPixmap(
         QPixmap(QCoreApplication::applicationDirPath() + QStringLiteral("/pic/background.jpg")));
-    FirstPaint probe;
-    window.installEventFilter(&probe);
+    QLabel line(QStringLiteral("第1页 如何在程序中读取注册表中的键值"), &window);
+    QFont font(QStringLiteral("AR PL UMing CN"));
+    font.setPixelSize(13);
+    line.setFont(font);
+    line.move(10, 90);
     window.show();
     return QApplication::exec();
 }

@@ -1,17 +1,23 @@
 #include "JpegCodec.h"
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <jerror.h>
 #include <jpeglib.h>
 
 namespace qm {
 namespace {
 
-constexpr int MaxScans = 1000;                        // more only burns time
-constexpr long MaxWorkingMemory = 768L * 1024 * 1024; // bytes libjpeg may allocate
+// A progressive picture holds its coefficients, 2 bytes a sample, for up to four
+// components; room for that at the pixel limit and no more.
+long workingMemory(const JpegLimits &limits)
+{
+    return long(limits.pixels) * 4 * 2 + (16L << 20);
+}
 
 // libjpeg reports errors through a function that must not return; it jumps back to
 // the decode call, which then gives up.
@@ -33,10 +39,34 @@ void onMessage(j_common_ptr info, int level)
         onError(info);
 }
 
+// libjpeg calls this before each piece of input it decodes; each new scan adds the blocks it
+// covers to the work done so far, which stops the decoding once it passes the limit.
+struct WorkMonitor
+{
+    jpeg_progress_mgr base;
+    const JpegLimits *limits = nullptr;
+    int scan = 0; // the last scan counted
+    std::int64_t blockScans = 0;
+};
+
+std::int64_t blocksInScan(const jpeg_decompress_struct &info)
+{
+    std::int64_t blocks = 0;
+    for (int i = 0; i < info.comps_in_scan; ++i)
+        blocks += std::int64_t(info.cur_comp_info[i]->width_in_blocks) *
+                  info.cur_comp_info[i]->height_in_blocks;
+    return blocks;
+}
+
 void onProgress(j_common_ptr info)
 {
     const auto *d = reinterpret_cast<j_decompress_ptr>(info);
-    if (d->input_scan_number > MaxScans)
+    auto *work = reinterpret_cast<WorkMonitor *>(info->progress);
+    if (d->input_scan_number == work->scan)
+        return;
+    work->scan = d->input_scan_number;
+    work->blockScans += blocksInScan(*d);
+    if (d->input_scan_number > work->limits->scans || work->blockScans > work->limits->blockScans)
         onError(info);
 }
 
@@ -95,28 +125,59 @@ void skipInput(j_decompress_ptr info, long count)
     source.next += std::min(beyond, source.bytes.size() - source.next);
 }
 
-void cmykToRgb(const JSAMPLE *cmyk, std::uint8_t *rgb, JDIMENSION width, bool inverted)
+std::size_t bytesPerPixel(JpegPixels layout)
 {
-    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+    return layout == JpegPixels::Rgb ? 3 : 4;
+}
+
+// libjpeg writes the padding byte of its four-byte layouts as 0xFF.
+J_COLOR_SPACE outputSpace(JpegPixels layout)
+{
+    if (layout == JpegPixels::Rgb)
+        return JCS_RGB;
+    return std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+}
+
+void cmykToRgb(const JSAMPLE *cmyk, std::uint8_t *out, JDIMENSION width, bool inverted,
+               JpegPixels layout)
+{
+    const std::size_t step = bytesPerPixel(layout);
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, out += step) {
         const auto value = [&](int i) { return inverted ? cmyk[i] : 255 - cmyk[i]; };
         const int k = value(3);
-        for (int c = 0; c < 3; ++c)
-            rgb[c] = std::uint8_t(value(c) * k / 255);
+        const auto channel = [&](int c) { return std::uint8_t(value(c) * k / 255); };
+        if (layout == JpegPixels::Rgb) {
+            for (int c = 0; c < 3; ++c)
+                out[c] = channel(c);
+            continue;
+        }
+        const std::uint32_t word = 0xFF000000u | std::uint32_t(channel(0)) << 16 |
+                                   std::uint32_t(channel(1)) << 8 | channel(2);
+        std::memcpy(out, &word, sizeof word);
     }
+}
+
+bool withinLimits(const jpeg_decompress_struct &info, const JpegLimits &limits)
+{
+    const auto side = JDIMENSION(limits.side);
+    return info.image_width > 0 && info.image_height > 0 && info.image_width <= side &&
+           info.image_height <= side &&
+           std::int64_t(info.image_width) * info.image_height <= limits.pixels;
 }
 
 // Only plain C objects live in this frame, so the jump back leaves nothing undestroyed;
 // `out` is owned by the caller and discarded there on failure.
 bool decodeInto(jpeg_decompress_struct &info, ErrorManager &errors, std::string_view bytes,
-                std::vector<JSAMPLE> &row, RgbImage &out)
+                const JpegLimits &limits, std::vector<JSAMPLE> &row, RgbImage &out)
 {
     if (setjmp(errors.jump))
         return false;
     jpeg_create_decompress(&info);
-    info.mem->max_memory_to_use = MaxWorkingMemory;
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = onProgress;
-    info.progress = &progress;
+    info.mem->max_memory_to_use = workingMemory(limits);
+    WorkMonitor progress{};
+    progress.limits = &limits;
+    progress.base.progress_monitor = onProgress;
+    info.progress = &progress.base;
     PieceSource source{{}, bytes};
     source.base.init_source = startSource;
     source.base.fill_input_buffer = fillInput;
@@ -126,16 +187,15 @@ bool decodeInto(jpeg_decompress_struct &info, ErrorManager &errors, std::string_
     info.src = &source.base;
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > MaxJpegSide ||
-        info.image_height > MaxJpegSide)
+    if (!withinLimits(info, limits))
         return false;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    info.out_color_space = cmyk ? JCS_CMYK : outputSpace(out.layout);
     jpeg_start_decompress(&info);
 
     out.width = int(info.output_width);
     out.height = int(info.output_height);
-    const std::size_t stride = std::size_t(out.width) * 3;
+    const std::size_t stride = std::size_t(out.width) * bytesPerPixel(out.layout);
     out.pixels.resize(stride * std::size_t(out.height));
     row.resize(std::size_t(info.output_width) * std::size_t(info.output_components));
     while (info.output_scanline < info.output_height) {
@@ -143,7 +203,7 @@ bool decodeInto(jpeg_decompress_struct &info, ErrorManager &errors, std::string_
         JSAMPROW rows[] = {cmyk ? row.data() : target};
         jpeg_read_scanlines(&info, rows, 1);
         if (cmyk)
-            cmykToRgb(row.data(), target, info.output_width, info.saw_Adobe_marker);
+            cmykToRgb(row.data(), target, info.output_width, info.saw_Adobe_marker, out.layout);
     }
     jpeg_finish_decompress(&info);
     return true;
@@ -151,7 +211,8 @@ bool decodeInto(jpeg_decompress_struct &info, ErrorManager &errors, std::string_
 
 } // namespace
 
-std::optional<RgbImage> DecodeJpeg(std::string_view bytes)
+std::optional<RgbImage> DecodeJpeg(std::string_view bytes, JpegPixels layout,
+                                   const JpegLimits &limits)
 {
     if (bytes.empty())
         return std::nullopt;
@@ -162,7 +223,8 @@ std::optional<RgbImage> DecodeJpeg(std::string_view bytes)
     errors.base.emit_message = onMessage;
     std::vector<JSAMPLE> row;
     RgbImage image;
-    const bool ok = decodeInto(info, errors, bytes, row, image);
+    image.layout = layout;
+    const bool ok = decodeInto(info, errors, bytes, limits, row, image);
     jpeg_destroy_decompress(&info);
     if (!ok)
         return std::nullopt;
@@ -173,8 +235,8 @@ std::string EncodeJpeg(const RgbImage &image, int quality, bool progressive)
 {
     // libjpeg would end the process on a size it cannot write.
     constexpr int MaxEncodedSide = 65500;
-    if (image.width <= 0 || image.height <= 0 || image.width > MaxEncodedSide ||
-        image.height > MaxEncodedSide ||
+    if (image.layout != JpegPixels::Rgb || image.width <= 0 || image.height <= 0 ||
+        image.width > MaxEncodedSide || image.height > MaxEncodedSide ||
         image.pixels.size() < std::size_t(image.width) * std::size_t(image.height) * 3)
         return {};
     jpeg_compress_struct info{};

@@ -23,16 +23,16 @@ std::optional<QImage> jpegResource(const QString &name)
 
 } // namespace
 
+// Decoded straight into the layout the screen draws, and handed to the image without a copy.
 std::optional<QImage> JpegImage(BytesView bytes)
 {
-    const std::optional<RgbImage> decoded = DecodeJpeg(bytes);
+    std::optional<RgbImage> decoded = DecodeJpeg(bytes, JpegPixels::Xrgb32);
     if (!decoded)
         return std::nullopt;
-    QImage image(decoded->width, decoded->height, QImage::Format_RGB888);
-    const std::size_t stride = std::size_t(decoded->width) * 3;
-    for (int y = 0; y < decoded->height; ++y)
-        std::copy_n(decoded->pixels.data() + stride * std::size_t(y), stride, image.scanLine(y));
-    return image;
+    auto *pixels = new std::vector<std::uint8_t>(std::move(decoded->pixels));
+    return QImage(
+        pixels->data(), decoded->width, decoded->height, decoded->width * 4, QImage::Format_RGB32,
+        [](void *owned) { delete static_cast<std::vector<std::uint8_t> *>(owned); }, pixels);
 }
 
 namespace BuiltIn {

@@ -4,6 +4,7 @@
 #include "LibjpegWriter.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -230,6 +231,87 @@ TEST(JpegCodec, RefusesAnAbsurdNumberOfScans)
     for (const auto &[scans, decodes] : {std::pair{1000, true}, {1001, false}}) {
         picture.scans = LongScanScript(scans);
         EXPECT_EQ(DecodeJpeg(Compress(picture)).has_value(), decodes) << scans << " scans";
+    }
+}
+
+TEST(JpegCodec, RefusesScansThatAddUpToTooMuchWork)
+{
+    // The same 999 scans over four times the blocks: a bomb of the kind that keeps a decoder
+    // busy for seconds, at a size where a test can afford to make it. Limits scaled to match.
+    const auto bomb = [](int side) {
+        RawPicture picture{side, side, 3, JCS_RGB, JCS_YCbCr, false, {}, LongScanScript(999)};
+        const RgbImage colours = ramps(side, side);
+        picture.samples.assign(colours.pixels.begin(), colours.pixels.end());
+        return Compress(picture);
+    };
+    const std::string small = bomb(64), large = bomb(128);
+    JpegLimits limits;
+    limits.blockScans = 64'000; // 999 scans of 64 x 64 cover some 32,000 blocks
+    EXPECT_TRUE(DecodeJpeg(small, JpegPixels::Rgb, limits));
+    EXPECT_FALSE(DecodeJpeg(large, JpegPixels::Rgb, limits));
+    EXPECT_TRUE(DecodeJpeg(large)) << "sound, and within the program's own limits";
+}
+
+TEST(JpegCodec, LargestPictureDecodesAndOneRowMoreIsRefused)
+{
+    const JpegLimits limits;
+    const int side = 4096;
+    ASSERT_EQ(std::int64_t(side) * side, limits.pixels);
+    for (const auto &[height, decodes] : {std::pair{side, true}, {side + 1, false}}) {
+        RawPicture picture{side, height, 1, JCS_GRAYSCALE, JCS_GRAYSCALE, false, {}, {}};
+        picture.samples.assign(std::size_t(side) * std::size_t(height), 90);
+        const std::optional<RgbImage> decoded = DecodeJpeg(Compress(picture, 50));
+        EXPECT_EQ(decoded.has_value(), decodes) << side << " x " << height;
+        if (decoded) {
+            EXPECT_EQ(decoded->pixels.size(), std::size_t(side) * std::size_t(height) * 3);
+        }
+    }
+}
+
+TEST(JpegCodec, Xrgb32HoldsTheSameColoursAsRgb)
+{
+    const auto cmyk = [] {
+        RawPicture picture{20, 12, 4, JCS_CMYK, JCS_YCCK, true, {}, {}};
+        for (int i = 0; i < picture.width * picture.height; ++i)
+            for (const int value : {255 - i % 200, 200, 255 - i % 97, 60 + i % 150})
+                picture.samples.push_back(static_cast<unsigned char>(value));
+        return Compress(picture);
+    };
+    const auto grey = [] {
+        RawPicture picture{19, 13, 1, JCS_GRAYSCALE, JCS_GRAYSCALE, false, {}, {}};
+        for (int i = 0; i < picture.width * picture.height; ++i)
+            picture.samples.push_back(static_cast<unsigned char>(i % 256));
+        return Compress(picture);
+    };
+    struct Case
+    {
+        const char *name;
+        std::string file;
+    } cases[] = {
+        {"colour, baseline", baselineFile()},
+        {"colour, progressive", progressiveFile()},
+        {"grey", grey()},
+        {"four-channel ink", cmyk()},
+    };
+    for (const Case &c : cases) {
+        const std::optional<RgbImage> rgb = DecodeJpeg(c.file);
+        const std::optional<RgbImage> words = DecodeJpeg(c.file, JpegPixels::Xrgb32);
+        ASSERT_TRUE(rgb && words) << c.name;
+        EXPECT_EQ(words->layout, JpegPixels::Xrgb32) << c.name;
+        EXPECT_EQ(words->width, rgb->width) << c.name;
+        EXPECT_EQ(words->height, rgb->height) << c.name;
+        const std::size_t count = std::size_t(rgb->width) * std::size_t(rgb->height);
+        ASSERT_EQ(words->pixels.size(), count * 4) << c.name;
+        int differing = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint8_t *p = &rgb->pixels[i * 3];
+            const std::uint32_t expected =
+                0xFF000000u | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+            std::uint32_t word = 0;
+            std::memcpy(&word, &words->pixels[i * 4], sizeof word);
+            differing += word != expected;
+        }
+        EXPECT_EQ(differing, 0) << c.name;
     }
 }
 
