@@ -1,5 +1,7 @@
 #include "CollectionFixture.h"
 
+#include "CollectionLayout.h"
+
 namespace qmbench {
 namespace {
 
@@ -47,9 +49,9 @@ CollectionFixture::CollectionFixture()
     : forumPage(qmbench::forumPage()), categoryIndex(qmbench::categoryIndex()),
       messagePage(qmbench::messagePage())
 {
-    tree.write("doc/6.htm", forumPage);
-    tree.write("doc/new/c/index1.txt", categoryIndex);
-    tree.write("doc/messages/1.html", messagePage);
+    forumPagePath = tree.put(qm::layout::ForumPage(qm::layout::LastBoldTitlePage + 1), forumPage);
+    categoryIndexPath = tree.put(qm::layout::CategoryIndex("c"), categoryIndex);
+    messagePagePath = tree.put(qm::layout::MessagePage(MessageId), messagePage);
 }
 
 } // namespace qmbench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CollectionPath.h"
 #include "TempTree.h"
 
 #include <string>
@@ -15,6 +16,10 @@ struct CollectionFixture
     std::string forumPage;     // 1200 answered topics
     std::string categoryIndex; // 230 records
     std::string messagePage;   // about 1 MB of body
+
+    // Where they lie: the forum page is one whose titles are the link text.
+    qm::CollectionPath forumPagePath, categoryIndexPath, messagePagePath;
+    static constexpr const char *MessageId = "1";
 };
 
 } // namespace qmbench

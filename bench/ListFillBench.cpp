@@ -49,7 +49,7 @@ void BareTreeWidget(benchmark::State &state)
 {
     QStringList titles;
     auto global = std::make_unique<qm::Global>();
-    qm::ReadIndex2(*global, {fixture().tree.dataRoot(), "\\doc\\6.htm"});
+    qm::ReadIndex2(*global, fixture().forumPagePath);
     for (int slot = 1; slot <= global->ForumTopicCount; ++slot)
         titles.append(qm::DisplayText(global->ForumTopics[slot].Title));
     QTreeWidget tree;

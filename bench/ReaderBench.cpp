@@ -1,6 +1,7 @@
 // Each reader against a plain scan of the same file for its line ends.
 #include "CategoryIndexReader.h"
 #include "CollectionFixture.h"
+#include "CollectionLayout.h"
 #include "ForumIndexReader.h"
 #include "MessageReader.h"
 
@@ -18,9 +19,9 @@ const qmbench::CollectionFixture &fixture()
     return f;
 }
 
-std::string path(const char *rest)
+std::string path(const qm::CollectionPath &file)
 {
-    return (fixture().tree.root() / rest).string();
+    return (fixture().tree.root() / qm::layout::RelativeUtf8(file.rest)).string();
 }
 
 // Reads the file through a buffer and finds each LF: the least any line reader must do.
@@ -46,14 +47,14 @@ void bytesProcessed(benchmark::State &state, const std::string &content)
 void ForumPageScan(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(scanLineEnds(path("doc/6.htm")));
+        benchmark::DoNotOptimize(scanLineEnds(path(fixture().forumPagePath)));
     bytesProcessed(state, fixture().forumPage);
 }
 
 void ForumPageRead(benchmark::State &state)
 {
     auto global = std::make_unique<qm::Global>();
-    const qm::CollectionPath page{fixture().tree.dataRoot(), "\\doc\\6.htm"};
+    const qm::CollectionPath page = fixture().forumPagePath;
     for (auto _ : state)
         qm::ReadIndex2(*global, page);
     if (global->ForumTopicCount != 1200)
@@ -64,14 +65,14 @@ void ForumPageRead(benchmark::State &state)
 void CategoryIndexScan(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(scanLineEnds(path("doc/new/c/index1.txt")));
+        benchmark::DoNotOptimize(scanLineEnds(path(fixture().categoryIndexPath)));
     bytesProcessed(state, fixture().categoryIndex);
 }
 
 void CategoryIndexRead(benchmark::State &state)
 {
     auto global = std::make_unique<qm::Global>();
-    const qm::CollectionPath index{fixture().tree.dataRoot(), "\\doc\\new\\c\\index1.txt"};
+    const qm::CollectionPath index = fixture().categoryIndexPath;
     for (auto _ : state)
         qm::ReadIndex1(*global, index);
     if (global->CategoryItemCount != 230)
@@ -82,7 +83,7 @@ void CategoryIndexRead(benchmark::State &state)
 void MessagePageScan(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(scanLineEnds(path("doc/messages/1.html")));
+        benchmark::DoNotOptimize(scanLineEnds(path(fixture().messagePagePath)));
     bytesProcessed(state, fixture().messagePage);
 }
 
@@ -90,7 +91,7 @@ void MessagePageRead(benchmark::State &state)
 {
     const qm::Bytes root = fixture().tree.dataRoot();
     for (auto _ : state)
-        benchmark::DoNotOptimize(qm::ShowInfoText(root, "1"));
+        benchmark::DoNotOptimize(qm::ShowInfoText(root, qmbench::CollectionFixture::MessageId));
     bytesProcessed(state, fixture().messagePage);
 }
 

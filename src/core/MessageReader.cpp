@@ -1,5 +1,6 @@
 #include "MessageReader.h"
 
+#include "CollectionLayout.h"
 #include "CollectionPath.h"
 #include "StrOps.h"
 #include "TextFile.h"
@@ -95,7 +96,7 @@ Bytes DropReplyReference(BytesView body)
 
 std::optional<Bytes> ReadMessage(const Bytes &dataRoot, BytesView id, MessagePart part)
 {
-    const CollectionPath page{dataRoot, "\\doc\\messages\\" + MessageFileId(id) + ".html"};
+    const CollectionPath page{dataRoot, layout::MessagePage(MessageFileId(id))};
     const auto file = TextFile::OpenIfPossible(page);
     if (!file)
         return std::nullopt;

@@ -69,6 +69,7 @@ public:
 private:
     void buildLayout();
     QMenu *buildMenu(QAction *&selectAll, QAction *&copy);
+    void describeForAssistiveTools();
     void connectHandlers();
     template <typename Handler> void guarded(Handler handler);
     qm::MessageSink &messages();

@@ -1,5 +1,6 @@
 #include "CategoryIndexReader.h"
 
+#include "CollectionLayout.h"
 #include "StrOps.h"
 #include "TempTree.h"
 
@@ -28,8 +29,7 @@ class CategoryIndex : public ::testing::Test
 protected:
     Items read(const Bytes &content)
     {
-        tree.write("doc/new/c/index1.txt", content);
-        ReadIndex1(*g, {tree.dataRoot(), "\\doc\\new\\c\\index1.txt"});
+        ReadIndex1(*g, tree.put(layout::CategoryIndex("c"), content));
         Items items;
         for (int slot = 1; slot <= g->CategoryItemCount; ++slot) {
             const GBQues &q = g->CategoryItems[slot];
@@ -84,7 +84,7 @@ TEST_F(CategoryIndex, CountsAndLeftovers)
     EXPECT_EQ(g->CategoryItemCount, 1);
     EXPECT_EQ(g->CategoryItems[2].Title, "B") << "slots beyond the read keep their items";
 
-    ReadIndex1(*g, {tree.dataRoot(), "\\doc\\new\\missing\\index1.txt"});
+    ReadIndex1(*g, {tree.dataRoot(), layout::CategoryIndex("missing")});
     EXPECT_EQ(g->CategoryItemCount, 0);
     EXPECT_EQ(g->CategoryItems[1].Title, "X");
 

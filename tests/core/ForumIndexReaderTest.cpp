@@ -1,5 +1,6 @@
 #include "ForumIndexReader.h"
 
+#include "CollectionLayout.h"
 #include "IoFailure.h"
 #include "StrOps.h"
 #include "TempTree.h"
@@ -57,8 +58,7 @@ class ForumIndex : public ::testing::Test
 protected:
     std::vector<Topic> read(const Bytes &content, bool second = false)
     {
-        tree.write("doc/1.htm", content);
-        const CollectionPath path{tree.dataRoot(), "\\doc\\1.htm"};
+        const CollectionPath path = tree.put(layout::ForumPage(1), content);
         second ? ReadIndex2(*g, path) : ReadIndex(*g, path);
         return listed(*g);
     }
@@ -174,12 +174,12 @@ TEST_F(ForumIndex, FieldRuleWithMissingMarkers)
 TEST_F(ForumIndex, MissingPages)
 {
     read(WorkedExample);
-    ReadIndex(*g, {tree.dataRoot(), "\\doc\\3.htm"});
+    ReadIndex(*g, {tree.dataRoot(), layout::ForumPage(3)});
     EXPECT_EQ(g->ForumTopicCount, 0) << "no topics of another page are left listed";
 
     read(WorkedExample);
     try {
-        ReadIndex2(*g, {tree.dataRoot(), "\\doc\\7.htm"});
+        ReadIndex2(*g, {tree.dataRoot(), layout::ForumPage(7)});
         FAIL() << "the second reader reports a missing page";
     } catch (const IoFailure &failure) {
         EXPECT_EQ(failure.code(), 2);

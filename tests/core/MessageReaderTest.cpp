@@ -1,5 +1,6 @@
 #include "MessageReader.h"
 
+#include "CollectionLayout.h"
 #include "IoFailure.h"
 #include "TempTree.h"
 
@@ -34,7 +35,7 @@ class Message : public ::testing::Test
 protected:
     std::optional<Bytes> read(const Bytes &content, MessagePart part)
     {
-        tree.write("doc/messages/m.html", content);
+        tree.put(layout::MessagePage("m"), content);
         return ReadMessage(tree.dataRoot(), "m", part);
     }
 
@@ -110,10 +111,10 @@ TEST_F(Message, Ids)
 
 TEST_F(Message, PagesThatCannotBeOpened)
 {
-    tree.write("doc/messages/.html", page({"1", "h:<p>", "h:<p>", "empty id"}));
+    tree.put(layout::MessagePage(""), page({"1", "h:<p>", "h:<p>", "empty id"}));
     EXPECT_EQ(ReadMessage(tree.dataRoot(), "404", MessagePart::Question), std::nullopt);
     EXPECT_EQ(ReadMessage(tree.dataRoot(), "..\\..\\x", MessagePart::Reply), std::nullopt);
-    tree.mkdir("doc/messages/dir.html");
+    tree.mkdir(layout::RelativeUtf8(layout::MessagePage("dir")));
     EXPECT_EQ(ReadMessage(tree.dataRoot(), "dir", MessagePart::Reply), std::nullopt);
 }
 

@@ -1,5 +1,6 @@
 #include "HostileShapes.h"
 
+#include "CollectionLayout.h"
 #include "HostileFiles.h"
 #include "ProgressiveBomb.h"
 
@@ -11,10 +12,15 @@ namespace fs = std::filesystem;
 namespace qmtest {
 namespace {
 
+namespace layout = qm::layout;
+
 const std::string Category = "ActiveX技术";
-const std::string CategoryDir = "doc/new/" + Category;
-const std::string ItemFile = CategoryDir + "/Item.txt";
-const QString CategoryFolder = QStringLiteral("/doc/new/ActiveX技术/");
+const std::string CategoryIndex = layout::RelativeUtf8(layout::CategoryIndex(Category));
+const std::string CategoryDir = fs::path(CategoryIndex).parent_path().string();
+const std::string ItemFile = layout::RelativeUtf8(layout::ItemFile(Category, "Item"));
+const std::string Background = layout::RelativeUtf8(layout::BackgroundPicture());
+const std::string Message101 = layout::RelativeUtf8(layout::MessagePage("101"));
+const std::string DocFolder = fs::path(Message101).begin()->string();
 const QString InitError = QStringLiteral("plain: 初始化错误");
 const QString AccessDenied = QStringLiteral("error: File access denied.");
 constexpr std::size_t FiftyMegabytes = 50u << 20;
@@ -24,6 +30,11 @@ constexpr std::size_t NearlySixteenMegabytes = (16u << 20) - 4096;
 constexpr std::uintmax_t EightGigabytes = std::uintmax_t(8) << 30;
 constexpr std::size_t PictureBombPeakBytes = 400u << 20;
 const std::string OutsideText = "Outside text";
+
+std::string forumPage(int n)
+{
+    return layout::RelativeUtf8(layout::ForumPage(n));
+}
 
 // Damage.
 
@@ -111,9 +122,9 @@ Damage forumTitle(int page, std::size_t length)
 Damage docElsewhere()
 {
     return [](const Places &p) {
-        const fs::path moved = p.outside.mkdir("disc") / "doc";
-        fs::rename(p.collection.root() / "doc", moved);
-        fs::create_directory_symlink(moved, p.collection.root() / "doc");
+        const fs::path moved = p.outside.mkdir("disc") / DocFolder;
+        fs::rename(p.collection.root() / DocFolder, moved);
+        fs::create_directory_symlink(moved, p.collection.root() / DocFolder);
     };
 }
 
@@ -189,13 +200,24 @@ MessageRule shown(const QString &message)
 
 QString itemPath(const fs::path &root, const QString &name)
 {
-    return QString::fromStdString(root.string()) + CategoryFolder + name + QStringLiteral(".txt");
+    const std::string file = layout::RelativeUtf8(layout::ItemFile(Category, name.toStdString()));
+    return QString::fromStdString((root / file).string());
 }
 
 MessageRule cannotOpen(const QString &name)
 {
     return [=](const QStringList &shown, const fs::path &root) {
         const QString expected = "error: Cannot open file " + itemPath(root, name) + ".";
+        return shown == QStringList{expected} ? QString() : expected;
+    };
+}
+
+MessageRule tooLarge(const QString &name, int megabytes)
+{
+    return [=](const QStringList &shown, const fs::path &root) {
+        const QString expected = QStringLiteral("error: The file %1 is larger than %2 MB.")
+                                     .arg(itemPath(root, name))
+                                     .arg(megabytes);
         return shown == QStringList{expected} ? QString() : expected;
     };
 }
@@ -218,18 +240,18 @@ std::vector<Shape> build()
     return {
         {"sound collection", [](const Places &) {}, nothing, none, rows(2)},
         // Forum pages 3 (a quiet reader) and 8 (a reporting one).
-        {"empty page", file("doc/3.htm", ""), page(3), none, rows(0)},
-        {"binary page", file("doc/3.htm", [] { return Garbage(100000); }), page(3), none, always},
+        {"empty page", file(forumPage(3), ""), page(3), none, rows(0)},
+        {"binary page", file(forumPage(3), [] { return Garbage(100000); }), page(3), none, always},
         {"page of one 50 MB line",
-         file("doc/3.htm", [] { return std::string(FiftyMegabytes, 'x'); }), page(3), none,
+         file(forumPage(3), [] { return std::string(FiftyMegabytes, 'x'); }), page(3), none,
          rows(0)},
         {"page of nothing but item lines",
-         file("doc/3.htm", [] { return Repeated("<li>\r\n", 100000); }), page(3), none, rows(0)},
-        {"page of 5000 topics", file("doc/3.htm", [] { return ForumPageOfTopics(5000); }), page(3),
+         file(forumPage(3), [] { return Repeated("<li>\r\n", 100000); }), page(3), none, rows(0)},
+        {"page of 5000 topics", file(forumPage(3), [] { return ForumPageOfTopics(5000); }), page(3),
          none, rows(1200)},
         {"NUL and bad bytes in titles",
-         file("doc/3.htm", "<li><a href=\"messages/1.html\"><b>a" + std::string(1, '\0') +
-                               "b\x81\x30</b></a>\r\n<li>r\r\n<!--end:\r\n<!--end:\r\n"),
+         file(forumPage(3), "<li><a href=\"messages/1.html\"><b>a" + std::string(1, '\0') +
+                                "b\x81\x30</b></a>\r\n<li>r\r\n<!--end:\r\n<!--end:\r\n"),
          page(3), none,
          [](WindowHarness &h) {
              return h.rowTitles() == QStringList{QStringLiteral("a\uFFFDb\uFFFD0")};
@@ -239,59 +261,53 @@ std::vector<Shape> build()
              return h.window->ListView1->rowCount() == 1 &&
                     h.rowTitles()[0].startsWith(QStringLiteral("tttttttt"));
          }},
-        {"folder as quiet page", folder("doc/3.htm"), page(3), none, rows(0)},
-        {"unreadable quiet page", unreadable("doc/3.htm"), page(3), none, rows(0)},
-        {"link loop as quiet page", loop("doc/3.htm"), page(3), none, rows(0)},
-        {"8 GB sparse quiet page", sparse("doc/3.htm", EightGigabytes), page(3),
+        {"folder as quiet page", folder(forumPage(3)), page(3), none, rows(0)},
+        {"unreadable quiet page", unreadable(forumPage(3)), page(3), none, rows(0)},
+        {"link loop as quiet page", loop(forumPage(3)), page(3), none, rows(0)},
+        {"8 GB sparse quiet page", sparse(forumPage(3), EightGigabytes), page(3),
          errorNaming(QStringLiteral("3.htm"), true), always},
-        {"folder as reported page", folder("doc/8.htm"), page(8), shown(AccessDenied), rows(2)},
-        {"unreadable reported page", unreadable("doc/8.htm"), page(8), shown(AccessDenied),
+        {"folder as reported page", folder(forumPage(8)), page(8), shown(AccessDenied), rows(2)},
+        {"unreadable reported page", unreadable(forumPage(8)), page(8), shown(AccessDenied),
          rows(2)},
-        {"link loop as reported page", loop("doc/8.htm"), page(8),
+        {"link loop as reported page", loop(forumPage(8)), page(8),
          shown(QStringLiteral("error: I/O error 40.")), rows(2)},
-        {"binary reported page", file("doc/8.htm", [] { return Garbage(100000); }), page(8), none,
+        {"binary reported page", file(forumPage(8), [] { return Garbage(100000); }), page(8), none,
          always},
-        {"8 GB sparse reported page", sparse("doc/8.htm", EightGigabytes), page(8),
+        {"8 GB sparse reported page", sparse(forumPage(8), EightGigabytes), page(8),
          errorNaming(QStringLiteral("8.htm"), false), rows(2)},
-        {"reported page linked to /proc/self/pagemap", linkTo("doc/8.htm", "/proc/self/pagemap"),
+        {"reported page linked to /proc/self/pagemap", linkTo(forumPage(8), "/proc/self/pagemap"),
          page(8), shown(AccessDenied), rows(2)},
         // Message pages behind the first topic of page 1.
-        {"empty message", file("doc/messages/101.html", ""), topic(0), none, upperPane(QString())},
-        {"binary message", file("doc/messages/101.html", [] { return Garbage(100000); }), topic(0),
-         none, always},
+        {"empty message", file(Message101, ""), topic(0), none, upperPane(QString())},
+        {"binary message", file(Message101, [] { return Garbage(100000); }), topic(0), none,
+         always},
         {"message of one 50 MB line",
-         file("doc/messages/101.html",
-              [] { return "1\r\nh:<p>\r\n" + std::string(FiftyMegabytes, 'x'); }),
+         file(Message101, [] { return "1\r\nh:<p>\r\n" + std::string(FiftyMegabytes, 'x'); }),
          topic(0), none,
          [](WindowHarness &h) {
              return h.window->RichEdit1->document()->characterCount() > 1000000;
          }},
         {"message of a million line breaks",
-         file("doc/messages/101.html", [] { return "1\r\nh:<p>\r\n" + Repeated("<br>", 1000000); }),
-         topic(0), none, always},
-        {"folder as message", folder("doc/messages/101.html"), topic(0), none,
-         upperPane(QString())},
-        {"unreadable message", unreadable("doc/messages/101.html"), topic(0), none,
-         upperPane(QString())},
-        {"link loop as message", loop("doc/messages/101.html"), topic(0), none,
-         upperPane(QString())},
+         file(Message101, [] { return "1\r\nh:<p>\r\n" + Repeated("<br>", 1000000); }), topic(0),
+         none, always},
+        {"folder as message", folder(Message101), topic(0), none, upperPane(QString())},
+        {"unreadable message", unreadable(Message101), topic(0), none, upperPane(QString())},
+        {"link loop as message", loop(Message101), topic(0), none, upperPane(QString())},
         {"message linked to a page outside",
-         linkOutside("doc/messages/101.html",
+         linkOutside(Message101,
                      [](const TempTree &outside) {
                          return outside.write("101.html", "1\r\nh:<p>\r\n" + OutsideText + "\r\n");
                      }),
          topic(0), none, nothingFromOutside},
         // The category collection.
-        {"empty category index", file(CategoryDir + "/index1.txt", ""), categoryRow(-1), none,
-         rows(0)},
-        {"binary category index", file(CategoryDir + "/index1.txt", [] { return Garbage(100000); }),
+        {"empty category index", file(CategoryIndex, ""), categoryRow(-1), none, rows(0)},
+        {"binary category index", file(CategoryIndex, [] { return Garbage(100000); }),
          categoryRow(-1), none, always},
         {"category index of 1000 records",
-         file(CategoryDir + "/index1.txt", [] { return CategoryIndexOf(1000); }), categoryRow(-1),
-         none, rows(58)},
-        {"record without an end at the end of the file",
-         file(CategoryDir + "/index1.txt", "1,Item\r\nbody"), categoryRow(0), none,
-         upperPane(QStringLiteral("Item\nbody"))},
+         file(CategoryIndex, [] { return CategoryIndexOf(1000); }), categoryRow(-1), none,
+         rows(58)},
+        {"record without an end at the end of the file", file(CategoryIndex, "1,Item\r\nbody"),
+         categoryRow(0), none, upperPane(QStringLiteral("Item\nbody"))},
         {"category folder linked to a category outside",
          linkOutside(CategoryDir,
                      [](const TempTree &outside) {
@@ -307,7 +323,7 @@ std::vector<Shape> build()
         {"binary item file", file(ItemFile, [] { return Garbage(100000); }), categoryRow(0), none,
          always},
         {"item of one 50 MB line", file(ItemFile, [] { return std::string(FiftyMegabytes, 'x'); }),
-         categoryRow(0), shown(QStringLiteral("error: Failed to Load Stream.")),
+         categoryRow(0), tooLarge(QStringLiteral("Item"), 16),
          upperPane(QStringLiteral("Item\nsummary"))},
         {"item of 1 MB of line ends", file(ItemFile, [] { return std::string(MegaByte, '\n'); }),
          categoryRow(0), none, always},
@@ -351,16 +367,15 @@ std::vector<Shape> build()
         {"doc folder linked to a collection elsewhere", docElsewhere(), topic(0), none,
          upperPane(QStringLiteral("Question one."))},
         // Start-up: the background picture.
-        {"empty picture", file("pic/background.jpg", ""), nothing, shown(InitError), rows(2)},
-        {"truncated picture", file("pic/background.jpg", JpegClaiming(16, 16).substr(0, 300)),
-         nothing, shown(InitError), rows(2)},
-        {"picture claiming 60000 x 60000", file("pic/background.jpg", JpegClaiming(60000, 60000)),
-         nothing, shown(InitError), rows(2)},
-        {"progressive JPEG bomb as picture", file("pic/background.jpg", [] { return bomb(); }),
-         nothing, anyOf({{}, {InitError}}), rows(2), PictureBombPeakBytes},
-        {"folder as picture", folder("pic/background.jpg"), nothing, shown(InitError), rows(2)},
-        {"unreadable picture", unreadable("pic/background.jpg"), nothing, shown(InitError),
-         rows(2)},
+        {"empty picture", file(Background, ""), nothing, shown(InitError), rows(2)},
+        {"truncated picture", file(Background, JpegClaiming(16, 16).substr(0, 300)), nothing,
+         shown(InitError), rows(2)},
+        {"picture claiming 60000 x 60000", file(Background, JpegClaiming(60000, 60000)), nothing,
+         shown(InitError), rows(2)},
+        {"progressive JPEG bomb as picture", file(Background, [] { return bomb(); }), nothing,
+         anyOf({{}, {InitError}}), rows(2), PictureBombPeakBytes},
+        {"folder as picture", folder(Background), nothing, shown(InitError), rows(2)},
+        {"unreadable picture", unreadable(Background), nothing, shown(InitError), rows(2)},
     };
 }
 

@@ -1,3 +1,4 @@
+#include "CollectionLayout.h"
 #include "Fonts.h"
 #include "WindowHarness.h"
 
@@ -180,7 +181,7 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        c.write("doc/new/" + Category + "/index1.txt", "1,  \r\nsummary\r\nEND>\r\n");
+        c.put(qm::layout::CategoryIndex(Category), "1,  \r\nsummary\r\nEND>\r\n");
         WindowHarness h(c);
         h.clickRadio(h.window->optHome);
         h.clickRow(0);
@@ -194,10 +195,10 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        c.write("doc/messages/101.html", "1\r\nh:<p>\r\na\xFF\x81"
-                                         "0b\r\n");
-        c.write("doc/messages/102.html",
-                std::string("1\r\nh:<p>\r\nh:<p>\r\nbefore\0after\r\n", 29));
+        c.put(qm::layout::MessagePage("101"), "1\r\nh:<p>\r\na\xFF\x81"
+                                              "0b\r\n");
+        c.put(qm::layout::MessagePage("102"),
+              std::string("1\r\nh:<p>\r\nh:<p>\r\nbefore\0after\r\n", 29));
         WindowHarness h(c);
         h.clickRow(0);
         QCOMPARE(h.window->RichEdit1->toPlainText(), QStringLiteral("a\uF8F5\uFFFD0b"));

@@ -1,4 +1,5 @@
 #include "Fonts.h"
+#include "WindowFigures.h"
 #include "WindowHarness.h"
 
 #include <QApplication>
@@ -79,12 +80,18 @@ private Q_SLOTS:
         WindowHarness h(c);
         TfrmMain &w = *h.window;
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        namespace figures = qm::figures;
         const std::pair<QWidget *, QRect> places[] = {
-            {w.imgBackground, {0, 0, 800, 600}}, {w.Bevel1, {1, 47, 432, 30}},
-            {w.Bevel2, {434, 47, 362, 31}},      {w.imgExit, {759, 48, 32, 32}},
-            {w.RichEdit1, {434, 83, 361, 161}},  {w.RichEdit2, {10, 275, 780, 318}},
-            {w.comPage, {311, 54, 121, 20}},     {w.optHome, {112, 56, 57, 17}},
-            {w.optHK, {184, 56, 57, 17}},        {w.ListView1, {5, 83, 428, 161}},
+            {w.imgBackground, figures::Background},
+            {w.Bevel1, figures::Bevel1},
+            {w.Bevel2, figures::Bevel2},
+            {w.imgExit, figures::Exit},
+            {w.RichEdit1, figures::QuestionPane},
+            {w.RichEdit2, figures::AnswerPane},
+            {w.comPage, figures::PageList},
+            {w.optHome, figures::CategorySource},
+            {w.optHK, figures::ForumSource},
+            {w.ListView1, figures::TopicList},
         };
         // Children are stacked in the order they were made, bottom first.
         const QObjectList stack = w.children();
@@ -102,9 +109,9 @@ private Q_SLOTS:
         QCOMPARE(w.RichEdit1->font().family(), QStringLiteral("宋体"));
         QCOMPARE(w.RichEdit1->font().pixelSize(), 13);
         QCOMPARE(w.optHome->font().pixelSize(), 16);
-        QCOMPARE(w.optHome->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-        QCOMPARE(w.RichEdit1->palette().color(QPalette::Base), QColor(204, 204, 255));
-        QCOMPARE(w.ListView1->palette().color(QPalette::Base), QColor(204, 204, 255));
+        QCOMPARE(w.optHome->palette().color(QPalette::WindowText), qm::Palette::Lime);
+        QCOMPARE(w.RichEdit1->palette().color(QPalette::Base), qm::Palette::Lavender);
+        QCOMPARE(w.ListView1->palette().color(QPalette::Base), qm::Palette::Lavender);
         QCOMPARE(w.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(!w.RichEdit1->verticalScrollBar()->isEnabled());
         QCOMPARE(w.RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
