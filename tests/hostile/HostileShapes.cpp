@@ -15,12 +15,31 @@ namespace {
 namespace layout = qm::layout;
 
 const std::string Category = "ActiveX技术";
-const std::string CategoryIndex = layout::RelativeUtf8(layout::CategoryIndex(Category));
-const std::string CategoryDir = fs::path(CategoryIndex).parent_path().string();
-const std::string ItemFile = layout::RelativeUtf8(layout::ItemFile(Category, "Item"));
-const std::string Background = layout::RelativeUtf8(layout::BackgroundPicture());
-const std::string Message101 = layout::RelativeUtf8(layout::MessagePage("101"));
-const std::string DocFolder = fs::path(Message101).begin()->string();
+// Paths as functions: the layout's own constants are not there yet during static set-up.
+std::string categoryIndex()
+{
+    return layout::RelativeUtf8(layout::CategoryIndex(Category));
+}
+std::string categoryDir()
+{
+    return fs::path(categoryIndex()).parent_path().string();
+}
+std::string itemFile()
+{
+    return layout::RelativeUtf8(layout::ItemFile(Category, "Item"));
+}
+std::string background()
+{
+    return layout::RelativeUtf8(layout::BackgroundPicture());
+}
+std::string message101()
+{
+    return layout::RelativeUtf8(layout::MessagePage("101"));
+}
+std::string docFolder()
+{
+    return fs::path(message101()).begin()->string();
+}
 const QString InitError = QStringLiteral("plain: 初始化错误");
 const QString AccessDenied = QStringLiteral("error: File access denied.");
 constexpr std::size_t FiftyMegabytes = 50u << 20;
@@ -113,7 +132,7 @@ Damage linkOutside(const std::string &relative,
 Damage forumTitle(int page, std::size_t length)
 {
     return [=](const Places &p) {
-        p.collection.writeForumPage(page, {{"301", std::string(length, 't'), "302"}});
+        p.collection.write(forumPage(page), ForumPageTitled(std::string(length, 't')));
     };
 }
 
@@ -122,9 +141,9 @@ Damage forumTitle(int page, std::size_t length)
 Damage docElsewhere()
 {
     return [](const Places &p) {
-        const fs::path moved = p.outside.mkdir("disc") / DocFolder;
-        fs::rename(p.collection.root() / DocFolder, moved);
-        fs::create_directory_symlink(moved, p.collection.root() / DocFolder);
+        const fs::path moved = p.outside.mkdir("disc") / docFolder();
+        fs::rename(p.collection.root() / docFolder(), moved);
+        fs::create_directory_symlink(moved, p.collection.root() / docFolder());
     };
 }
 
@@ -278,38 +297,38 @@ std::vector<Shape> build()
         {"reported page linked to /proc/self/pagemap", linkTo(forumPage(8), "/proc/self/pagemap"),
          page(8), shown(AccessDenied), rows(2)},
         // Message pages behind the first topic of page 1.
-        {"empty message", file(Message101, ""), topic(0), none, upperPane(QString())},
-        {"binary message", file(Message101, [] { return Garbage(100000); }), topic(0), none,
+        {"empty message", file(message101(), ""), topic(0), none, upperPane(QString())},
+        {"binary message", file(message101(), [] { return Garbage(100000); }), topic(0), none,
          always},
         {"message of one 50 MB line",
-         file(Message101, [] { return "1\r\nh:<p>\r\n" + std::string(FiftyMegabytes, 'x'); }),
+         file(message101(), [] { return "1\r\nh:<p>\r\n" + std::string(FiftyMegabytes, 'x'); }),
          topic(0), none,
          [](WindowHarness &h) {
              return h.window->RichEdit1->document()->characterCount() > 1000000;
          }},
         {"message of a million line breaks",
-         file(Message101, [] { return "1\r\nh:<p>\r\n" + Repeated("<br>", 1000000); }), topic(0),
+         file(message101(), [] { return "1\r\nh:<p>\r\n" + Repeated("<br>", 1000000); }), topic(0),
          none, always},
-        {"folder as message", folder(Message101), topic(0), none, upperPane(QString())},
-        {"unreadable message", unreadable(Message101), topic(0), none, upperPane(QString())},
-        {"link loop as message", loop(Message101), topic(0), none, upperPane(QString())},
+        {"folder as message", folder(message101()), topic(0), none, upperPane(QString())},
+        {"unreadable message", unreadable(message101()), topic(0), none, upperPane(QString())},
+        {"link loop as message", loop(message101()), topic(0), none, upperPane(QString())},
         {"message linked to a page outside",
-         linkOutside(Message101,
+         linkOutside(message101(),
                      [](const TempTree &outside) {
                          return outside.write("101.html", "1\r\nh:<p>\r\n" + OutsideText + "\r\n");
                      }),
          topic(0), none, nothingFromOutside},
         // The category collection.
-        {"empty category index", file(CategoryIndex, ""), categoryRow(-1), none, rows(0)},
-        {"binary category index", file(CategoryIndex, [] { return Garbage(100000); }),
+        {"empty category index", file(categoryIndex(), ""), categoryRow(-1), none, rows(0)},
+        {"binary category index", file(categoryIndex(), [] { return Garbage(100000); }),
          categoryRow(-1), none, always},
         {"category index of 1000 records",
-         file(CategoryIndex, [] { return CategoryIndexOf(1000); }), categoryRow(-1), none,
+         file(categoryIndex(), [] { return CategoryIndexOf(1000); }), categoryRow(-1), none,
          rows(58)},
-        {"record without an end at the end of the file", file(CategoryIndex, "1,Item\r\nbody"),
+        {"record without an end at the end of the file", file(categoryIndex(), "1,Item\r\nbody"),
          categoryRow(0), none, upperPane(QStringLiteral("Item\nbody"))},
         {"category folder linked to a category outside",
-         linkOutside(CategoryDir,
+         linkOutside(categoryDir(),
                      [](const TempTree &outside) {
                          outside.write("category/index1.txt",
                                        "1," + OutsideText + "\r\n" + OutsideText + "\r\nEND>\r\n");
@@ -318,64 +337,64 @@ std::vector<Shape> build()
                          return outside.root() / "category";
                      }),
          firstCategoryRowIfAny, none, nothingFromOutside},
-        {"empty item file", file(ItemFile, ""), categoryRow(0), none,
+        {"empty item file", file(itemFile(), ""), categoryRow(0), none,
          lowerPaneStartsWith(QString())},
-        {"binary item file", file(ItemFile, [] { return Garbage(100000); }), categoryRow(0), none,
+        {"binary item file", file(itemFile(), [] { return Garbage(100000); }), categoryRow(0), none,
          always},
-        {"item of one 50 MB line", file(ItemFile, [] { return std::string(FiftyMegabytes, 'x'); }),
-         categoryRow(0), tooLarge(QStringLiteral("Item"), 16),
-         upperPane(QStringLiteral("Item\nsummary"))},
-        {"item of 1 MB of line ends", file(ItemFile, [] { return std::string(MegaByte, '\n'); }),
+        {"item of one 50 MB line",
+         file(itemFile(), [] { return std::string(FiftyMegabytes, 'x'); }), categoryRow(0),
+         tooLarge(QStringLiteral("Item"), 16), upperPane(QStringLiteral("Item\nsummary"))},
+        {"item of 1 MB of line ends", file(itemFile(), [] { return std::string(MegaByte, '\n'); }),
          categoryRow(0), none, always},
-        {"item file linked to /etc/passwd", linkTo(ItemFile, "/etc/passwd"), categoryRow(0),
+        {"item file linked to /etc/passwd", linkTo(itemFile(), "/etc/passwd"), categoryRow(0),
          cannotOpen(QStringLiteral("Item")), nothingFromOutside},
-        {"rich text nested 100000 deep", file(ItemFile, [] { return DeepRtf(100000); }),
+        {"rich text nested 100000 deep", file(itemFile(), [] { return DeepRtf(100000); }),
          categoryRow(0), none, always},
-        {"rich text cut off", file(ItemFile, "{\\rtf1{\\b bold {\\i it"), categoryRow(0), none,
+        {"rich text cut off", file(itemFile(), "{\\rtf1{\\b bold {\\i it"), categoryRow(0), none,
          lowerPaneStartsWith(QStringLiteral("bold"))},
         {"rich text of 2.8 million line breaks",
-         file(ItemFile, [] { return "{\\rtf1 " + Repeated("\\line", 2800000) + "}"; }),
+         file(itemFile(), [] { return "{\\rtf1 " + Repeated("\\line", 2800000) + "}"; }),
          categoryRow(0), none, always},
         {"rich text of 100000 paragraphs with the widest spacing",
-         file(ItemFile,
+         file(itemFile(),
               [] { return "{\\rtf1\\sb31680\\sa31680 " + Repeated("p\\par ", 100000) + "}"; }),
          categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("p"))},
         {"rich text of 700 pictures 16000 pixels tall",
-         file(ItemFile, [] { return RtfOfPictures(TallPngPicture(16000), 700); }), categoryRow(0),
+         file(itemFile(), [] { return RtfOfPictures(TallPngPicture(16000), 700); }), categoryRow(0),
          none, always},
         {"rich text of 16 MB right-to-left text",
-         file(ItemFile, [] { return rtfText("\\u1513?\\u1500?\\u1493?\\u1501? "); }),
+         file(itemFile(), [] { return rtfText("\\u1513?\\u1500?\\u1493?\\u1501? "); }),
          categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("\u05E9"))},
         {"rich text of 16 MB combining marks",
-         file(ItemFile,
+         file(itemFile(),
               [] { return rtfText("e\\u769?\\u770?\\u771?\\u772?\\u773?\\u774?\\u775?\\u776? "); }),
          categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("e\u0301"))},
         {"rich text of two progressive JPEG bombs",
-         file(ItemFile, [] { return RtfOfPictures(JpegPicture(bomb()), 2); }), categoryRow(0), none,
-         always, PictureBombPeakBytes},
+         file(itemFile(), [] { return RtfOfPictures(JpegPicture(bomb()), 2); }), categoryRow(0),
+         none, always, PictureBombPeakBytes},
         {"rich text of 76 pictures that fail to decode",
-         file(ItemFile,
+         file(itemFile(),
               [] { return RtfOfPictures(JpegPicture(ProgressiveBomb(4000, 999, true)), 76); }),
          categoryRow(0), none, always, PictureBombPeakBytes},
-        {"folder as item file", folder(ItemFile), categoryRow(0),
+        {"folder as item file", folder(itemFile()), categoryRow(0),
          cannotOpen(QStringLiteral("Item")), always},
-        {"unreadable item file", unreadable(ItemFile), categoryRow(0),
+        {"unreadable item file", unreadable(itemFile()), categoryRow(0),
          cannotOpen(QStringLiteral("Item")), always},
-        {"link loop as item file", loop(ItemFile), categoryRow(0),
+        {"link loop as item file", loop(itemFile()), categoryRow(0),
          cannotOpen(QStringLiteral("Item")), always},
         // The collection itself elsewhere, reached through a link: that must work.
         {"doc folder linked to a collection elsewhere", docElsewhere(), topic(0), none,
          upperPane(QStringLiteral("Question one."))},
         // Start-up: the background picture.
-        {"empty picture", file(Background, ""), nothing, shown(InitError), rows(2)},
-        {"truncated picture", file(Background, JpegClaiming(16, 16).substr(0, 300)), nothing,
+        {"empty picture", file(background(), ""), nothing, shown(InitError), rows(2)},
+        {"truncated picture", file(background(), JpegClaiming(16, 16).substr(0, 300)), nothing,
          shown(InitError), rows(2)},
-        {"picture claiming 60000 x 60000", file(Background, JpegClaiming(60000, 60000)), nothing,
+        {"picture claiming 60000 x 60000", file(background(), JpegClaiming(60000, 60000)), nothing,
          shown(InitError), rows(2)},
-        {"progressive JPEG bomb as picture", file(Background, [] { return bomb(); }), nothing,
+        {"progressive JPEG bomb as picture", file(background(), [] { return bomb(); }), nothing,
          anyOf({{}, {InitError}}), rows(2), PictureBombPeakBytes},
-        {"folder as picture", folder(Background), nothing, shown(InitError), rows(2)},
-        {"unreadable picture", unreadable(Background), nothing, shown(InitError), rows(2)},
+        {"folder as picture", folder(background()), nothing, shown(InitError), rows(2)},
+        {"unreadable picture", unreadable(background()), nothing, shown(InitError), rows(2)},
     };
 }
 
