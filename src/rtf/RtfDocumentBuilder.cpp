@@ -1,5 +1,7 @@
 #include "RtfDocumentBuilder.h"
 
+#include "RtfFormats.h"
+
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
@@ -31,6 +33,7 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument &document)
 {
     document_.setUndoRedoEnabled(false);
     document_.clear();
+    setTabDistance(DefaultTabTwips / TwipsPerPixel);
     cursor_ = QTextCursor(&document_);
     cursor_.beginEditBlock();
 }
@@ -85,6 +88,13 @@ void RtfDocumentBuilder::addImage(const QImage &image, QSizeF displaySize)
     format.setWidth(displaySize.width());
     format.setHeight(displaySize.height());
     cursor_.insertImage(format);
+}
+
+void RtfDocumentBuilder::setTabDistance(double pixels)
+{
+    QTextOption option = document_.defaultTextOption();
+    option.setTabStopDistance(pixels);
+    document_.setDefaultTextOption(option);
 }
 
 void RtfDocumentBuilder::finish(const QTextBlockFormat &paragraph)

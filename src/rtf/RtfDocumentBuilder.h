@@ -38,6 +38,8 @@ public:
     bool takesFormatChanges() const { return runs_ < MaxRuns; }
     bool hasRoomForPicture() const { return pictures_ < MaxPictures; }
     void addImage(const QImage &image, QSizeF displaySize);
+    // The distance of the stops that no paragraph sets, in pixels.
+    void setTabDistance(double pixels);
     // Gives the last paragraph its format and writes out what is gathered.
     void finish(const QTextBlockFormat &paragraph);
 

@@ -1,5 +1,6 @@
 #include "RichEditPane.h"
 
+#include "FlatLook.h"
 #include "Fonts.h"
 #include "Palette.h"
 #include "RtfReader.h"
@@ -65,14 +66,11 @@ RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
     plain_->setUndoRedoEnabled(false);
     setDocument(plain_);
     setLineWrapMode(QTextEdit::WidgetWidth);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(frame_.width());
+    FlatLook::Apply(*this, frame_);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, Palette::Lavender);
-    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
     // Without the focus the selection is drawn in the inactive colours: make them vanish.
     colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
@@ -152,10 +150,7 @@ bool RichEditPane::event(QEvent *event)
         }
     }
     const bool handled = QTextEdit::event(event);
-    if (event->type() == QEvent::Paint) {
-        QPainter painter(this);
-        frame_.paint(painter, rect());
-    }
+    FlatLook::PaintOver(*this, *event, frame_);
     return handled;
 }
 

@@ -84,6 +84,7 @@ void TfrmMain::buildLayout()
     optHK = place(new qm::SourceRadioButton(QStringLiteral("港台"), this), figures::ForumSource);
     optHK->setCheckedFromCode(true);
     ListView1 = place(new qm::TopicList(this), figures::TopicList);
+    ListView1->setRowPicture(ImageList1.icon(qm::ImageList::ListRow));
 
     PopupMenu1 = buildMenu(N2, N1);
     N2->setCheckable(true);
@@ -249,21 +250,19 @@ void TfrmMain::ReadIndex2(const qm::CollectionPath &page)
 
 void TfrmMain::ShowPageValue(int k)
 {
-    QStringList titles;
+    std::vector<qm::Bytes> titles;
     if (k == 1) {
+        titles.reserve(std::size_t(std::max(0, global_.ForumTopicCount)));
         for (int slot = 1; slot <= global_.ForumTopicCount; ++slot)
-            titles.append(qm::DisplayText(global_.ForumTopics[slot].Title));
+            titles.push_back(global_.ForumTopics[slot].Title);
     } else {
         // Never more rows than the index supplied: later slots hold another category's items.
         const int rows =
             std::min(global_.Categories[global_.CurrentCategory].Count, global_.CategoryItemCount);
         for (int slot = 1; slot <= rows; ++slot)
-            titles.append(qm::DisplayText(global_.CategoryItems[slot].Title));
+            titles.push_back(global_.CategoryItems[slot].Title);
     }
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clearRows();
-    ListView1->appendRows(titles, ImageList1.icon(qm::ImageList::ListRow));
-    ListView1->setUpdatesEnabled(true);
+    ListView1->showTitles(std::move(titles));
 }
 
 void TfrmMain::ShowInfo(qm::Bytes id)

@@ -223,20 +223,19 @@ QString itemPath(const fs::path &root, const QString &name)
     return QString::fromStdString((root / file).string());
 }
 
-MessageRule cannotOpen(const QString &name)
+MessageRule tooLarge(const QString &name, const QString &limit)
 {
     return [=](const QStringList &shown, const fs::path &root) {
-        const QString expected = "error: Cannot open file " + itemPath(root, name) + ".";
+        const QString expected =
+            "error: The file " + itemPath(root, name) + " is larger than " + limit + ".";
         return shown == QStringList{expected} ? QString() : expected;
     };
 }
 
-MessageRule tooLarge(const QString &name, int megabytes)
+MessageRule cannotOpen(const QString &name)
 {
     return [=](const QStringList &shown, const fs::path &root) {
-        const QString expected = QStringLiteral("error: The file %1 is larger than %2 MB.")
-                                     .arg(itemPath(root, name))
-                                     .arg(megabytes);
+        const QString expected = "error: Cannot open file " + itemPath(root, name) + ".";
         return shown == QStringList{expected} ? QString() : expected;
     };
 }
@@ -343,7 +342,8 @@ std::vector<Shape> build()
          always},
         {"item of one 50 MB line",
          file(itemFile(), [] { return std::string(FiftyMegabytes, 'x'); }), categoryRow(0),
-         tooLarge(QStringLiteral("Item"), 16), upperPane(QStringLiteral("Item\nsummary"))},
+         tooLarge(QStringLiteral("Item"), QStringLiteral("16 MB")),
+         upperPane(QStringLiteral("Item\nsummary"))},
         {"item of 1 MB of line ends", file(itemFile(), [] { return std::string(MegaByte, '\n'); }),
          categoryRow(0), none, always},
         {"item file linked to /etc/passwd", linkTo(itemFile(), "/etc/passwd"), categoryRow(0),

@@ -106,7 +106,7 @@ private Q_SLOTS:
 
         // A right click shows nothing.
         w.RichEdit1->clear();
-        const QRect row = w.ListView1->visualItemRect(w.ListView1->topLevelItem(0));
+        const QRect row = w.ListView1->rowRect(0);
         QTest::mouseClick(w.ListView1->viewport(), Qt::RightButton, {}, row.center());
         QCOMPARE(w.RichEdit1->toPlainText(), QString());
     }
@@ -119,7 +119,7 @@ private Q_SLOTS:
         TfrmMain &w = *h.window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QRect row = w.ListView1->visualItemRect(w.ListView1->topLevelItem(1));
+        const QRect row = w.ListView1->rowRect(1);
         QTest::mouseMove(w.ListView1->viewport(), row.center());
         QTRY_COMPARE_WITH_TIMEOUT(w.ListView1->selectedRow(), 1, 5000);
         QCOMPARE(w.RichEdit1->toPlainText(), QString());

@@ -65,8 +65,9 @@ private Q_SLOTS:
         QCOMPARE(w.ListView1->columnsAdded(), 2);
         QCOMPARE(w.ListView1->columnWidth(0), 64);
         QCOMPARE(w.ListView1->columnWidth(1), 343);
-        QCOMPARE(w.ListView1->topLevelItem(0)->text(0), QString());
-        QVERIFY(!w.ListView1->topLevelItem(0)->icon(0).isNull());
+        const QModelIndex first = w.ListView1->model()->index(0, 0);
+        QCOMPARE(first.data().toString(), QString());
+        QVERIFY(!first.data(Qt::DecorationRole).value<QIcon>().isNull());
         QCOMPARE(w.ListView1->selectedRow(), -1);
         QCOMPARE(w.windowTitle(), QString());
         QCOMPARE(w.size(), QSize(800, 600));

@@ -165,8 +165,8 @@ private Q_SLOTS:
         pane->selectAll();
         list->addColumn(64);
         list->addColumn(120);
-        list->appendRows({QStringLiteral("一行"), QStringLiteral("two")}, QIcon());
-        list->setCurrentItem(list->topLevelItem(0));
+        list->showTitles({"\xD2\xBB\xD0\xD0", "two"}); // 一行
+        list->setCurrentIndex(list->model()->index(0, 0));
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
@@ -197,7 +197,7 @@ private Q_SLOTS:
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QSignalSpy clicks(&list, &TopicList::clicked);
-        list.appendRows({QStringLiteral("one"), QStringLiteral("two")}, QIcon());
+        list.showTitles({"one", "two"});
         QCOMPARE(list.rowCount(), 2);
         QCOMPARE(list.selectedRow(), -1);
         QCOMPARE(clicks.count(), 0);
