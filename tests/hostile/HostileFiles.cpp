@@ -72,6 +72,13 @@ std::string ForumPageOfTopics(std::size_t topics)
     return html;
 }
 
+std::string ForumPageTitled(const std::string &title)
+{
+    return "<ul>\r\n<li><a href=\"messages/301.html\"><b>" + title +
+           "</b></a> - Li\r\n<ul>\r\n<li><a href=\"messages/302.html\">Re</a> - Wu\r\n"
+           "</li>\r\n<!--end: 302-->\r\n</ul>\r\n</li>\r\n<!--end: 301-->\r\n</ul>\r\n";
+}
+
 std::string CategoryIndexOf(int records)
 {
     std::string index;

@@ -1,5 +1,6 @@
 #include "HostileShapes.h"
 
+#include "CollectionLayout.h"
 #include "HostileFiles.h"
 #include "ProgressiveBomb.h"
 
@@ -11,10 +12,34 @@ namespace fs = std::filesystem;
 namespace qmtest {
 namespace {
 
+namespace layout = qm::layout;
+
 const std::string Category = "ActiveX技术";
-const std::string CategoryDir = "doc/new/" + Category;
-const std::string ItemFile = CategoryDir + "/Item.txt";
-const QString CategoryFolder = QStringLiteral("/doc/new/ActiveX技术/");
+// Paths as functions: the layout's own constants are not there yet during static set-up.
+std::string categoryIndex()
+{
+    return layout::RelativeUtf8(layout::CategoryIndex(Category));
+}
+std::string categoryDir()
+{
+    return fs::path(categoryIndex()).parent_path().string();
+}
+std::string itemFile()
+{
+    return layout::RelativeUtf8(layout::ItemFile(Category, "Item"));
+}
+std::string background()
+{
+    return layout::RelativeUtf8(layout::BackgroundPicture());
+}
+std::string message101()
+{
+    return layout::RelativeUtf8(layout::MessagePage("101"));
+}
+std::string docFolder()
+{
+    return fs::path(message101()).begin()->string();
+}
 const QString InitError = QStringLiteral("plain: 初始化错误");
 const QString AccessDenied = QStringLiteral("error: File access denied.");
 constexpr std::size_t FiftyMegabytes = 50u << 20;
@@ -24,6 +49,11 @@ constexpr std::size_t NearlySixteenMegabytes = (16u << 20) - 4096;
 constexpr std::uintmax_t EightGigabytes = std::uintmax_t(8) << 30;
 constexpr std::size_t PictureBombPeakBytes = 400u << 20;
 const std::string OutsideText = "Outside text";
+
+std::string forumPage(int n)
+{
+    return layout::RelativeUtf8(layout::ForumPage(n));
+}
 
 // Damage.
 
@@ -102,7 +132,7 @@ Damage linkOutside(const std::string &relative,
 Damage forumTitle(int page, std::size_t length)
 {
     return [=](const Places &p) {
-        p.collection.writeForumPage(page, {{"301", std::string(length, 't'), "302"}});
+        p.collection.write(forumPage(page), ForumPageTitled(std::string(length, 't')));
     };
 }
 
@@ -111,9 +141,9 @@ Damage forumTitle(int page, std::size_t length)
 Damage docElsewhere()
 {
     return [](const Places &p) {
-        const fs::path moved = p.outside.mkdir("disc") / "doc";
-        fs::rename(p.collection.root() / "doc", moved);
-        fs::create_directory_symlink(moved, p.collection.root() / "doc");
+        const fs::path moved = p.outside.mkdir("disc") / docFolder();
+        fs::rename(p.collection.root() / docFolder(), moved);
+        fs::create_directory_symlink(moved, p.collection.root() / docFolder());
     };
 }
 
@@ -189,7 +219,8 @@ MessageRule shown(const QString &message)
 
 QString itemPath(const fs::path &root, const QString &name)
 {
-    return QString::fromStdString(root.string()) + CategoryFolder + name + QStringLiteral(".txt");
+    const std::string file = layout::RelativeUtf8(layout::ItemFile(Category, name.toStdString()));
+    return QString::fromStdString((root / file).string());
 }
 
 MessageRule tooLarge(const QString &name, const QString &limit)
@@ -227,18 +258,18 @@ std::vector<Shape> build()
     return {
         {"sound collection", [](const Places &) {}, nothing, none, rows(2)},
         // Forum pages 3 (a quiet reader) and 8 (a reporting one).
-        {"empty page", file("doc/3.htm", ""), page(3), none, rows(0)},
-        {"binary page", file("doc/3.htm", [] { return Garbage(100000); }), page(3), none, always},
+        {"empty page", file(forumPage(3), ""), page(3), none, rows(0)},
+        {"binary page", file(forumPage(3), [] { return Garbage(100000); }), page(3), none, always},
         {"page of one 50 MB line",
-         file("doc/3.htm", [] { return std::string(FiftyMegabytes, 'x'); }), page(3), none,
+         file(forumPage(3), [] { return std::string(FiftyMegabytes, 'x'); }), page(3), none,
          rows(0)},
         {"page of nothing but item lines",
-         file("doc/3.htm", [] { return Repeated("<li>\r\n", 100000); }), page(3), none, rows(0)},
-        {"page of 5000 topics", file("doc/3.htm", [] { return ForumPageOfTopics(5000); }), page(3),
+         file(forumPage(3), [] { return Repeated("<li>\r\n", 100000); }), page(3), none, rows(0)},
+        {"page of 5000 topics", file(forumPage(3), [] { return ForumPageOfTopics(5000); }), page(3),
          none, rows(1200)},
         {"NUL and bad bytes in titles",
-         file("doc/3.htm", "<li><a href=\"messages/1.html\"><b>a" + std::string(1, '\0') +
-                               "b\x81\x30</b></a>\r\n<li>r\r\n<!--end:\r\n<!--end:\r\n"),
+         file(forumPage(3), "<li><a href=\"messages/1.html\"><b>a" + std::string(1, '\0') +
+                                "b\x81\x30</b></a>\r\n<li>r\r\n<!--end:\r\n<!--end:\r\n"),
          page(3), none,
          [](WindowHarness &h) {
              return h.rowTitles() == QStringList{QStringLiteral("a\uFFFDb\uFFFD0")};
@@ -248,61 +279,55 @@ std::vector<Shape> build()
              return h.window->ListView1->rowCount() == 1 &&
                     h.rowTitles()[0].startsWith(QStringLiteral("tttttttt"));
          }},
-        {"folder as quiet page", folder("doc/3.htm"), page(3), none, rows(0)},
-        {"unreadable quiet page", unreadable("doc/3.htm"), page(3), none, rows(0)},
-        {"link loop as quiet page", loop("doc/3.htm"), page(3), none, rows(0)},
-        {"8 GB sparse quiet page", sparse("doc/3.htm", EightGigabytes), page(3),
+        {"folder as quiet page", folder(forumPage(3)), page(3), none, rows(0)},
+        {"unreadable quiet page", unreadable(forumPage(3)), page(3), none, rows(0)},
+        {"link loop as quiet page", loop(forumPage(3)), page(3), none, rows(0)},
+        {"8 GB sparse quiet page", sparse(forumPage(3), EightGigabytes), page(3),
          errorNaming(QStringLiteral("3.htm"), true), always},
-        {"folder as reported page", folder("doc/8.htm"), page(8), shown(AccessDenied), rows(2)},
-        {"unreadable reported page", unreadable("doc/8.htm"), page(8), shown(AccessDenied),
+        {"folder as reported page", folder(forumPage(8)), page(8), shown(AccessDenied), rows(2)},
+        {"unreadable reported page", unreadable(forumPage(8)), page(8), shown(AccessDenied),
          rows(2)},
-        {"link loop as reported page", loop("doc/8.htm"), page(8),
+        {"link loop as reported page", loop(forumPage(8)), page(8),
          shown(QStringLiteral("error: I/O error 40.")), rows(2)},
-        {"binary reported page", file("doc/8.htm", [] { return Garbage(100000); }), page(8), none,
+        {"binary reported page", file(forumPage(8), [] { return Garbage(100000); }), page(8), none,
          always},
-        {"8 GB sparse reported page", sparse("doc/8.htm", EightGigabytes), page(8),
+        {"8 GB sparse reported page", sparse(forumPage(8), EightGigabytes), page(8),
          errorNaming(QStringLiteral("8.htm"), false), rows(2)},
-        {"reported page linked to /proc/self/pagemap", linkTo("doc/8.htm", "/proc/self/pagemap"),
+        {"reported page linked to /proc/self/pagemap", linkTo(forumPage(8), "/proc/self/pagemap"),
          page(8), shown(AccessDenied), rows(2)},
         // Message pages behind the first topic of page 1.
-        {"empty message", file("doc/messages/101.html", ""), topic(0), none, upperPane(QString())},
-        {"binary message", file("doc/messages/101.html", [] { return Garbage(100000); }), topic(0),
-         none, always},
+        {"empty message", file(message101(), ""), topic(0), none, upperPane(QString())},
+        {"binary message", file(message101(), [] { return Garbage(100000); }), topic(0), none,
+         always},
         {"message of one 50 MB line",
-         file("doc/messages/101.html",
-              [] { return "1\r\nh:<p>\r\n" + std::string(FiftyMegabytes, 'x'); }),
+         file(message101(), [] { return "1\r\nh:<p>\r\n" + std::string(FiftyMegabytes, 'x'); }),
          topic(0), none,
          [](WindowHarness &h) {
              return h.window->RichEdit1->document()->characterCount() > 1000000;
          }},
         {"message of a million line breaks",
-         file("doc/messages/101.html", [] { return "1\r\nh:<p>\r\n" + Repeated("<br>", 1000000); }),
-         topic(0), none, always},
-        {"folder as message", folder("doc/messages/101.html"), topic(0), none,
-         upperPane(QString())},
-        {"unreadable message", unreadable("doc/messages/101.html"), topic(0), none,
-         upperPane(QString())},
-        {"link loop as message", loop("doc/messages/101.html"), topic(0), none,
-         upperPane(QString())},
+         file(message101(), [] { return "1\r\nh:<p>\r\n" + Repeated("<br>", 1000000); }), topic(0),
+         none, always},
+        {"folder as message", folder(message101()), topic(0), none, upperPane(QString())},
+        {"unreadable message", unreadable(message101()), topic(0), none, upperPane(QString())},
+        {"link loop as message", loop(message101()), topic(0), none, upperPane(QString())},
         {"message linked to a page outside",
-         linkOutside("doc/messages/101.html",
+         linkOutside(message101(),
                      [](const TempTree &outside) {
                          return outside.write("101.html", "1\r\nh:<p>\r\n" + OutsideText + "\r\n");
                      }),
          topic(0), none, nothingFromOutside},
         // The category collection.
-        {"empty category index", file(CategoryDir + "/index1.txt", ""), categoryRow(-1), none,
-         rows(0)},
-        {"binary category index", file(CategoryDir + "/index1.txt", [] { return Garbage(100000); }),
+        {"empty category index", file(categoryIndex(), ""), categoryRow(-1), none, rows(0)},
+        {"binary category index", file(categoryIndex(), [] { return Garbage(100000); }),
          categoryRow(-1), none, always},
         {"category index of 1000 records",
-         file(CategoryDir + "/index1.txt", [] { return CategoryIndexOf(1000); }), categoryRow(-1),
-         none, rows(58)},
-        {"record without an end at the end of the file",
-         file(CategoryDir + "/index1.txt", "1,Item\r\nbody"), categoryRow(0), none,
-         upperPane(QStringLiteral("Item\nbody"))},
+         file(categoryIndex(), [] { return CategoryIndexOf(1000); }), categoryRow(-1), none,
+         rows(58)},
+        {"record without an end at the end of the file", file(categoryIndex(), "1,Item\r\nbody"),
+         categoryRow(0), none, upperPane(QStringLiteral("Item\nbody"))},
         {"category folder linked to a category outside",
-         linkOutside(CategoryDir,
+         linkOutside(categoryDir(),
                      [](const TempTree &outside) {
                          outside.write("category/index1.txt",
                                        "1," + OutsideText + "\r\n" + OutsideText + "\r\nEND>\r\n");
@@ -311,65 +336,65 @@ std::vector<Shape> build()
                          return outside.root() / "category";
                      }),
          firstCategoryRowIfAny, none, nothingFromOutside},
-        {"empty item file", file(ItemFile, ""), categoryRow(0), none,
+        {"empty item file", file(itemFile(), ""), categoryRow(0), none,
          lowerPaneStartsWith(QString())},
-        {"binary item file", file(ItemFile, [] { return Garbage(100000); }), categoryRow(0), none,
+        {"binary item file", file(itemFile(), [] { return Garbage(100000); }), categoryRow(0), none,
          always},
-        {"item of one 50 MB line", file(ItemFile, [] { return std::string(FiftyMegabytes, 'x'); }),
-         categoryRow(0), tooLarge(QStringLiteral("Item"), QStringLiteral("16 MB")),
+        {"item of one 50 MB line",
+         file(itemFile(), [] { return std::string(FiftyMegabytes, 'x'); }), categoryRow(0),
+         tooLarge(QStringLiteral("Item"), QStringLiteral("16 MB")),
          upperPane(QStringLiteral("Item\nsummary"))},
-        {"item of 1 MB of line ends", file(ItemFile, [] { return std::string(MegaByte, '\n'); }),
+        {"item of 1 MB of line ends", file(itemFile(), [] { return std::string(MegaByte, '\n'); }),
          categoryRow(0), none, always},
-        {"item file linked to /etc/passwd", linkTo(ItemFile, "/etc/passwd"), categoryRow(0),
+        {"item file linked to /etc/passwd", linkTo(itemFile(), "/etc/passwd"), categoryRow(0),
          cannotOpen(QStringLiteral("Item")), nothingFromOutside},
-        {"rich text nested 100000 deep", file(ItemFile, [] { return DeepRtf(100000); }),
+        {"rich text nested 100000 deep", file(itemFile(), [] { return DeepRtf(100000); }),
          categoryRow(0), none, always},
-        {"rich text cut off", file(ItemFile, "{\\rtf1{\\b bold {\\i it"), categoryRow(0), none,
+        {"rich text cut off", file(itemFile(), "{\\rtf1{\\b bold {\\i it"), categoryRow(0), none,
          lowerPaneStartsWith(QStringLiteral("bold"))},
         {"rich text of 2.8 million line breaks",
-         file(ItemFile, [] { return "{\\rtf1 " + Repeated("\\line", 2800000) + "}"; }),
+         file(itemFile(), [] { return "{\\rtf1 " + Repeated("\\line", 2800000) + "}"; }),
          categoryRow(0), none, always},
         {"rich text of 100000 paragraphs with the widest spacing",
-         file(ItemFile,
+         file(itemFile(),
               [] { return "{\\rtf1\\sb31680\\sa31680 " + Repeated("p\\par ", 100000) + "}"; }),
          categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("p"))},
         {"rich text of 700 pictures 16000 pixels tall",
-         file(ItemFile, [] { return RtfOfPictures(TallPngPicture(16000), 700); }), categoryRow(0),
+         file(itemFile(), [] { return RtfOfPictures(TallPngPicture(16000), 700); }), categoryRow(0),
          none, always},
         {"rich text of 16 MB right-to-left text",
-         file(ItemFile, [] { return rtfText("\\u1513?\\u1500?\\u1493?\\u1501? "); }),
+         file(itemFile(), [] { return rtfText("\\u1513?\\u1500?\\u1493?\\u1501? "); }),
          categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("\u05E9"))},
         {"rich text of 16 MB combining marks",
-         file(ItemFile,
+         file(itemFile(),
               [] { return rtfText("e\\u769?\\u770?\\u771?\\u772?\\u773?\\u774?\\u775?\\u776? "); }),
          categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("e\u0301"))},
         {"rich text of two progressive JPEG bombs",
-         file(ItemFile, [] { return RtfOfPictures(JpegPicture(bomb()), 2); }), categoryRow(0), none,
-         always, PictureBombPeakBytes},
+         file(itemFile(), [] { return RtfOfPictures(JpegPicture(bomb()), 2); }), categoryRow(0),
+         none, always, PictureBombPeakBytes},
         {"rich text of 76 pictures that fail to decode",
-         file(ItemFile,
+         file(itemFile(),
               [] { return RtfOfPictures(JpegPicture(ProgressiveBomb(4000, 999, true)), 76); }),
          categoryRow(0), none, always, PictureBombPeakBytes},
-        {"folder as item file", folder(ItemFile), categoryRow(0),
+        {"folder as item file", folder(itemFile()), categoryRow(0),
          cannotOpen(QStringLiteral("Item")), always},
-        {"unreadable item file", unreadable(ItemFile), categoryRow(0),
+        {"unreadable item file", unreadable(itemFile()), categoryRow(0),
          cannotOpen(QStringLiteral("Item")), always},
-        {"link loop as item file", loop(ItemFile), categoryRow(0),
+        {"link loop as item file", loop(itemFile()), categoryRow(0),
          cannotOpen(QStringLiteral("Item")), always},
         // The collection itself elsewhere, reached through a link: that must work.
         {"doc folder linked to a collection elsewhere", docElsewhere(), topic(0), none,
          upperPane(QStringLiteral("Question one."))},
         // Start-up: the background picture.
-        {"empty picture", file("pic/background.jpg", ""), nothing, shown(InitError), rows(2)},
-        {"truncated picture", file("pic/background.jpg", JpegClaiming(16, 16).substr(0, 300)),
-         nothing, shown(InitError), rows(2)},
-        {"picture claiming 60000 x 60000", file("pic/background.jpg", JpegClaiming(60000, 60000)),
-         nothing, shown(InitError), rows(2)},
-        {"progressive JPEG bomb as picture", file("pic/background.jpg", [] { return bomb(); }),
-         nothing, anyOf({{}, {InitError}}), rows(2), PictureBombPeakBytes},
-        {"folder as picture", folder("pic/background.jpg"), nothing, shown(InitError), rows(2)},
-        {"unreadable picture", unreadable("pic/background.jpg"), nothing, shown(InitError),
-         rows(2)},
+        {"empty picture", file(background(), ""), nothing, shown(InitError), rows(2)},
+        {"truncated picture", file(background(), JpegClaiming(16, 16).substr(0, 300)), nothing,
+         shown(InitError), rows(2)},
+        {"picture claiming 60000 x 60000", file(background(), JpegClaiming(60000, 60000)), nothing,
+         shown(InitError), rows(2)},
+        {"progressive JPEG bomb as picture", file(background(), [] { return bomb(); }), nothing,
+         anyOf({{}, {InitError}}), rows(2), PictureBombPeakBytes},
+        {"folder as picture", folder(background()), nothing, shown(InitError), rows(2)},
+        {"unreadable picture", unreadable(background()), nothing, shown(InitError), rows(2)},
     };
 }
 

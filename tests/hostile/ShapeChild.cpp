@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <cstring>
+#include <exception>
 
 namespace qmtest {
 namespace {
@@ -34,8 +35,15 @@ WatchedRun RunShapeInChild(const Shape &shape)
 {
     FixtureCollection collection;
     TempTree outside;
-    WriteGoodCollection(collection);
-    shape.damage({collection, outside});
+    try {
+        WriteGoodCollection(collection);
+        shape.damage({collection, outside});
+    } catch (const std::exception &e) {
+        WatchedRun failed;
+        failed.failures.append(QStringLiteral("the shape could not be laid down: ") +
+                               QString::fromLocal8Bit(e.what()));
+        return failed;
+    }
     return RunWatched(QCoreApplication::applicationFilePath(),
                       {QString::fromLatin1(ShapeOption), QString::fromUtf8(shape.name),
                        QString::fromStdString(collection.root().string())},
