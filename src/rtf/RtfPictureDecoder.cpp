@@ -57,7 +57,6 @@ std::optional<QSize> jpegHeaderSize(BytesView bytes)
     return size;
 }
 
-// The size is checked in the header, before Qt allocates anything.
 std::optional<QImage> decodePng(BytesView bytes, std::int64_t pixelBudget)
 {
     QImage image =
@@ -94,6 +93,7 @@ std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, std::int64_t
     const bool png = data.kind == PictureKind::Png;
     if (!png && data.kind != PictureKind::Jpeg)
         return std::nullopt;
+    // The size is checked in the header, before anything is allocated or decoded.
     const std::optional<QSize> header =
         png ? pngHeaderSize(data.bytes) : jpegHeaderSize(data.bytes);
     if (!header || !fits(header->width(), header->height(), pixelBudget))
