@@ -1,23 +1,20 @@
 #include "CollectionFixture.h"
 
+#include "CollectionLayout.h"
+#include "ForumPageWriter.h"
+
 namespace qmbench {
 namespace {
 
 // A title of twenty Chinese characters in code page 936, with one entity.
 const std::string Title = std::string(40, '\xB1') + " &amp; more";
 
-std::string forumPage()
+std::string forumPage(int number)
 {
-    std::string page = "<html><head><title>forum</title></head><body>\r\n<ul>\r\n";
-    for (int i = 1; i <= 1200; ++i) {
-        const std::string q = std::to_string(100000 + 2 * i), r = std::to_string(100001 + 2 * i);
-        page += "<!--top: " + q + "--><li><a href=\"messages/" + q + ".html\">" + Title +
-                "</a> - <b>poster</b> <i>2001-05-06</i>\r\n<ul>\r\n";
-        page += "<!--top: " + r + "--><li><a href=\"messages/" + r + ".html\">Re: " + Title +
-                "</a> - <b>helper</b> <i>2001-05-07</i>\r\n(<!--responses: " + r + "-->0)\r\n";
-        page += "</li>\r\n<!--end: " + r + "-->\r\n</ul>\r\n</li>\r\n<!--end: " + q + "-->\r\n";
-    }
-    return page + "</ul>\r\n</body></html>\r\n";
+    std::vector<qmtest::forum::Topic> topics;
+    for (int i = 1; i <= 1200; ++i)
+        topics.push_back({std::to_string(100000 + 2 * i), Title, std::to_string(100001 + 2 * i)});
+    return qmtest::forum::IndexPage(number, topics);
 }
 
 std::string categoryIndex()
@@ -44,12 +41,12 @@ std::string messagePage()
 } // namespace
 
 CollectionFixture::CollectionFixture()
-    : forumPage(qmbench::forumPage()), categoryIndex(qmbench::categoryIndex()),
-      messagePage(qmbench::messagePage())
+    : forumPage(qmbench::forumPage(CollectionFixture::ForumPageNumber)),
+      categoryIndex(qmbench::categoryIndex()), messagePage(qmbench::messagePage())
 {
-    tree.write("doc/6.htm", forumPage);
-    tree.write("doc/new/c/index1.txt", categoryIndex);
-    tree.write("doc/messages/1.html", messagePage);
+    forumPagePath = tree.put(qm::layout::ForumPage(ForumPageNumber), forumPage);
+    categoryIndexPath = tree.put(qm::layout::CategoryIndex("c"), categoryIndex);
+    messagePagePath = tree.put(qm::layout::MessagePage(MessageId), messagePage);
 }
 
 } // namespace qmbench

@@ -1,11 +1,13 @@
-// Choosing a forum page of 1200 topics (read and list) against a bare QTreeWidget filled
-// with the same 1200 titles.
+// Choosing a forum page of 1200 topics (read, list and draw) against a bare QTreeWidget
+// filled with the same 1200 titles and drawn; the list alone, and a list holding one title
+// of 50 MB, show where the time goes.
 #include "CollectionFixture.h"
 #include "Fonts.h"
 #include "ForumIndexReader.h"
 #include "MessageSink.h"
 #include "TextForDisplay.h"
 #include "UntMain.h"
+#include "WindowFigures.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -27,34 +29,66 @@ public:
     void showPlain(const QString &) override {}
 };
 
-void ChoosePage(benchmark::State &state)
+// The window over the fixture collection, page 6 (1200 topics) chosen.
+struct Window
 {
     NoBoxes boxes;
-    auto global = std::make_unique<qm::Global>();
-    qm::Environment env = qm::Environment::System();
-    env.dataRoot = [] { return fixture().tree.dataRoot(); };
-    env.messages = &boxes;
-    TfrmMain window(*global, env);
-    window.show();
-    window.comPage->selectFromCode(5); // page 6, 1200 topics
-    for (auto _ : state) {
-        window.comPageChange(window.comPage);
+    std::unique_ptr<qm::Global> global = std::make_unique<qm::Global>();
+    std::unique_ptr<TfrmMain> window;
+
+    Window()
+    {
+        qm::Environment env = qm::Environment::System();
+        env.dataRoot = [] { return fixture().tree.dataRoot(); };
+        env.messages = &boxes;
+        window = std::make_unique<TfrmMain>(*global, env);
+        window->show();
+        window->comPage->selectFromCode(qmbench::CollectionFixture::ForumPageNumber - 1);
+        window->comPageChange(window->comPage);
         QApplication::processEvents();
     }
-    if (window.ListView1->rowCount() != 1200)
-        state.SkipWithError("page 6 should list 1200 topics");
+};
+
+void ChoosePage(benchmark::State &state)
+{
+    Window w;
+    for (auto _ : state) {
+        w.window->comPageChange(w.window->comPage);
+        QApplication::processEvents();
+    }
+    if (w.window->ListView1->rowCount() != 1200)
+        state.SkipWithError("the page should list 1200 topics");
+}
+
+void ListPage(benchmark::State &state)
+{
+    Window w;
+    for (auto _ : state) {
+        w.window->ShowPageValue(TfrmMain::ListedSource::Forum);
+        QApplication::processEvents();
+    }
+}
+
+void ListLongTitle(benchmark::State &state)
+{
+    Window w;
+    w.global->ForumTopics[1].Title.assign(std::size_t(50) << 20, 'x');
+    for (auto _ : state) {
+        w.window->ShowPageValue(TfrmMain::ListedSource::Forum);
+        QApplication::processEvents();
+    }
 }
 
 void BareTreeWidget(benchmark::State &state)
 {
     QStringList titles;
     auto global = std::make_unique<qm::Global>();
-    qm::ReadIndex2(*global, {fixture().tree.dataRoot(), "\\doc\\6.htm"});
+    qm::ReadIndex2(*global, fixture().forumPagePath);
     for (int slot = 1; slot <= global->ForumTopicCount; ++slot)
         titles.append(qm::DisplayText(global->ForumTopics[slot].Title));
     QTreeWidget tree;
     tree.setColumnCount(2);
-    tree.resize(428, 161);
+    tree.resize(qm::figures::TopicList.size());
     tree.show();
     for (auto _ : state) {
         tree.clear();
@@ -70,6 +104,8 @@ void BareTreeWidget(benchmark::State &state)
 
 BENCHMARK(ChoosePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareTreeWidget)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListLongTitle)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,7 @@
 #include "FuzzCollection.h"
 
+#include "CollectionLayout.h"
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -18,19 +20,16 @@ const std::string &Root()
     return root;
 }
 
-qm::CollectionPath Put(const std::string &relative, const uint8_t *data, std::size_t size)
+qm::CollectionPath Put(const qm::Bytes &path, const uint8_t *data, std::size_t size)
 {
-    const std::filesystem::path path = std::filesystem::path(Root()) / relative;
-    std::filesystem::create_directories(path.parent_path());
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::filesystem::path file =
+        std::filesystem::path(Root()) / qm::layout::RelativeUtf8(path);
+    std::filesystem::create_directories(file.parent_path());
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0 || write(fd, data, size) != ssize_t(size))
         std::abort();
     close(fd);
-    std::string rest = "\\" + relative;
-    for (char &c : rest)
-        if (c == '/')
-            c = '\\';
-    return {Root(), rest};
+    return {Root(), path};
 }
 
 } // namespace qmfuzz

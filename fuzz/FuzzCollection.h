@@ -11,7 +11,7 @@
 namespace qmfuzz {
 
 const std::string &Root();
-// Writes the input to `relative` under the root ('/' separated) and gives its path.
-qm::CollectionPath Put(const std::string &relative, const uint8_t *data, std::size_t size);
+// Writes the input to the file at `path` (a layout path with ASCII names) and gives its path.
+qm::CollectionPath Put(const qm::Bytes &path, const uint8_t *data, std::size_t size);
 
 } // namespace qmfuzz

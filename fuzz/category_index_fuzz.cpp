@@ -1,5 +1,6 @@
 // The category index reader over any index file.
 #include "CategoryIndexReader.h"
+#include "CollectionLayout.h"
 #include "FuzzCollection.h"
 
 #include <cstdlib>
@@ -8,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const auto global = std::make_unique<qm::Global>();
-    qm::ReadIndex1(*global, qmfuzz::Put("doc/new/c/index1.txt", data, size));
+    qm::ReadIndex1(*global, qmfuzz::Put(qm::layout::CategoryIndex("c"), data, size));
     if (global->CategoryItemCount < 0 || global->CategoryItemCount > 230)
         std::abort();
     for (int slot = 1; slot <= global->CategoryItemCount; ++slot) {

@@ -1,4 +1,5 @@
 // Both forum page readers over any page.
+#include "CollectionLayout.h"
 #include "ForumIndexReader.h"
 #include "FuzzCollection.h"
 
@@ -8,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const auto global = std::make_unique<qm::Global>();
-    const qm::CollectionPath page = qmfuzz::Put("doc/1.htm", data, size);
+    const qm::CollectionPath page = qmfuzz::Put(qm::layout::ForumPage(1), data, size);
     qm::ReadIndex(*global, page);
     const int first = global->ForumTopicCount;
     qm::ReadIndex2(*global, page);

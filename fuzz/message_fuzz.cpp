@@ -1,4 +1,5 @@
 // The message reader over any page, as a question and as a reply, and any id.
+#include "CollectionLayout.h"
 #include "FuzzCollection.h"
 #include "MessageReader.h"
 
@@ -6,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    qmfuzz::Put("doc/messages/m.html", data, size);
+    qmfuzz::Put(qm::layout::MessagePage("m"), data, size);
     const auto question = qm::ShowInfoText(qmfuzz::Root(), "m");
     const auto reply = qm::ShowInfo2Text(qmfuzz::Root(), "m");
     if (!question || !reply)

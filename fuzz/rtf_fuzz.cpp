@@ -1,13 +1,23 @@
-// Rich text of any shape must end in a document, never in a crash or a hang.
+// Rich text of any shape must end in a document that a pane lays out within the bounds,
+// never in a crash or a hang.
+#include "LayoutBounds.h"
 #include "RtfReader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QByteArray>
+#include <QFont>
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
+
+// The text widths of the upper and the lower pane.
+constexpr double PaneWidths[] = {333, 760};
+// Where Qt's layout of a text view never ends.
+constexpr double LayoutLimit = 1 << 23;
 
 // Fonts and images need an application; one lives for the whole run.
 void ensureApplication()
@@ -22,12 +32,26 @@ void ensureApplication()
     (void)application;
 }
 
+QFont paneFont()
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(13);
+    return font;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ensureApplication();
+    const double width = PaneWidths[size % 2];
     QTextDocument document;
-    qm::ReadRtf(qm::BytesView(reinterpret_cast<const char *>(data), size), document);
+    document.setDefaultFont(paneFont());
+    if (!qm::ReadRtf(qm::BytesView(reinterpret_cast<const char *>(data), size), document))
+        return 0;
+    qm::FitForLayout(document, width);
+    document.setTextWidth(width);
+    if (document.documentLayout()->documentSize().height() >= LayoutLimit)
+        std::abort(); // the estimate let through more than the layout can take
     return 0;
 }

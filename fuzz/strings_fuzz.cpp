@@ -1,28 +1,15 @@
 // Entity decoding against its definition, and field cutting.
 #include "CategoryIndexReader.h"
 #include "ForumIndexReader.h"
+#include "ReferenceEntities.h"
 #include "StrOps.h"
 
 #include <cstdlib>
 
-namespace {
-
-qm::Bytes decodeSlowly(qm::Bytes text)
-{
-    const std::pair<qm::Bytes, qm::Bytes> pairs[] = {
-        {"&amp;", "&"}, {"&quot;", "\""}, {"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"}};
-    for (const auto &[entity, replacement] : pairs)
-        while (qm::Pos(entity, text))
-            text = qm::ReplaceOnce(text, entity, replacement);
-    return text;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const qm::BytesView text(reinterpret_cast<const char *>(data), size);
-    if (size <= 512 && qm::HtmlToStr(text) != decodeSlowly(qm::Bytes(text)))
+    if (size <= 512 && qm::HtmlToStr(text) != qmtest::DecodeEntitiesByDefinition(qm::Bytes(text)))
         std::abort();
     if (size >= 2) {
         const int n = int(int8_t(data[0]));

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    qm::TextFile file(qmfuzz::Put("f.txt", data, size));
+    qm::TextFile file(qmfuzz::Put("\\f.txt", data, size));
     std::size_t total = 0;
     qm::Bytes line;
     while (!file.Eof()) {

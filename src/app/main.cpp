@@ -1,9 +1,12 @@
 #include "ApplicationTitle.h"
+#include "DescriptorLimit.h"
+#include "DisplayPlatform.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "UntMain.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,9 +31,20 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    const long descriptors = qm::RaiseDescriptorLimit();
+    if (descriptors < qm::MinimumDescriptors) {
+        std::fprintf(stderr,
+                     "Quillmoor needs at least %ld open files but may open only %ld; raise the "
+                     "limit (ulimit -n %ld) and start it again.\n",
+                     qm::MinimumDescriptors, descriptors, qm::MinimumDescriptors);
+        return 1;
+    }
+    qm::ChooseDisplayPlatform();
     // The program takes no command line: the toolkit sees the program name only.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
+    QThreadPool *const pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(qm::PoolThreadsWithin(descriptors, pool->maxThreadCount()));
     QApplication::setApplicationName(QStringLiteral("quillmoor"));
     QApplication::setApplicationDisplayName(qm::ApplicationTitle());
     QApplication::setDesktopFileName(QStringLiteral("quillmoor"));

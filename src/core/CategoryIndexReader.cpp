@@ -1,36 +1,16 @@
 #include "CategoryIndexReader.h"
 
+#include "LineBuffer.h"
 #include "StrOps.h"
-#include "TextFile.h"
+
+#include <algorithm>
 
 namespace qm {
 namespace {
 
 constexpr BytesView RecordEnd = "END>";
 
-// Reads the rest of a record after its title line, up to its end line or the end of the
-// file; false when nothing followed the title line.
-bool readRecord(TextFile &file, GBQues &item)
-{
-    const bool hadMore = !file.Eof();
-    Bytes line;
-    Bytes lastBody;
-    bool hasBody = false;
-    while (!file.Eof()) {
-        file.ReadLine(line);
-        if (Pos(RecordEnd, line))
-            break;
-        std::swap(lastBody, line);
-        hasBody = true;
-    }
-    // Only the last body line counts; a record without one shows its title alone.
-    item.Summary = hasBody ? item.FileName + "\r\n" + lastBody : item.FileName;
-    return hadMore;
-}
-
-} // namespace
-
-Bytes GetStr(BytesView s, std::int32_t n, char separator)
+BytesView fieldOf(BytesView s, std::int32_t n, char separator)
 {
     const BytesView text = s.substr(0, NulLength(s));
     if (text.size() <= 1 || separator == '\0' || n <= 0)
@@ -42,32 +22,88 @@ Bytes GetStr(BytesView s, std::int32_t n, char separator)
             return {};
         start = at + 1;
     }
-    const auto end = text.find(separator, start);
-    return Bytes(text.substr(start, end == BytesView::npos ? BytesView::npos : end - start));
+    return text.substr(start, text.find(separator, start) - start);
+}
+
+// One read of an index file. Only a record's title line, its end line and the body line
+// just before that are looked at.
+class IndexReader
+{
+public:
+    IndexReader(Global &global, const LineBuffer &index)
+        : global_(global), index_(index), ends_(index, RecordEnd)
+    {}
+
+    void run()
+    {
+        constexpr int Capacity = decltype(Global::CategoryItems)::Capacity;
+        int count = 0;
+        for (std::size_t from = 0; from < index_.size() && !onlyBlanksFrom(from);) {
+            const LineBuffer::Line title = index_.LineAt(from);
+            const BytesView name = TrimView(fieldOf(index_.Read(title, titleScratch_), 2, ','));
+            const std::size_t bodyEnd = recordEnd(title.next);
+            if (count < Capacity)
+                fill(global_.CategoryItems[++count], name, title.next, bodyEnd);
+            from = bodyEnd == index_.size() ? bodyEnd : index_.LineAt(bodyEnd).next;
+        }
+        global_.CategoryItemCount = count;
+    }
+
+private:
+    // Blank lines after the last record are no record, however many there are.
+    bool onlyBlanksFrom(std::size_t from) const
+    {
+        const BytesView rest = index_.text().substr(from);
+        return std::all_of(rest.begin(), rest.end(),
+                           [](char c) { return static_cast<unsigned char>(c) <= 32; });
+    }
+
+    // Where the line holding "END>" starts, or the end of the file.
+    std::size_t recordEnd(std::size_t from)
+    {
+        while (const auto line = ends_.Next(from)) {
+            if (ends_.PosIn(0, *line, index_.Read(*line, bodyScratch_)))
+                return line->begin;
+            from = line->next;
+        }
+        return index_.size();
+    }
+
+    // Only the last body line counts; a record without one shows its title alone.
+    void fill(GBQues &item, BytesView name, std::size_t bodyBegin, std::size_t bodyEnd)
+    {
+        item.Title.assign(name);
+        item.FileName.assign(name);
+        item.Summary.assign(name);
+        if (bodyEnd > bodyBegin) {
+            const LineBuffer::Line last = index_.LineHolding(bodyBegin, bodyEnd - 1);
+            item.Summary += "\r\n";
+            item.Summary += index_.Read(last, bodyScratch_);
+        }
+    }
+
+    Global &global_;
+    const LineBuffer &index_;
+    MarkerLines ends_;
+    Bytes titleScratch_;
+    Bytes bodyScratch_;
+};
+
+} // namespace
+
+Bytes GetStr(BytesView s, std::int32_t n, char separator)
+{
+    return Bytes(fieldOf(s, n, separator));
 }
 
 void ReadIndex1(Global &global, const CollectionPath &index)
 {
-    const auto file = TextFile::OpenIfPossible(index);
-    if (!file) {
+    const auto buffer = LineBuffer::OpenIfPossible(index);
+    if (!buffer) {
         global.CategoryItemCount = 0;
         return;
     }
-    constexpr int Capacity = decltype(Global::CategoryItems)::Capacity;
-    int count = 0;
-    while (!file->Eof()) {
-        const Bytes titleLine = file->ReadLine();
-        GBQues item;
-        item.Title = Trim(GetStr(titleLine, 2, ','));
-        item.FileName = item.Title;
-        const bool hadMore = readRecord(*file, item);
-        if (!hadMore && Trim(titleLine).empty())
-            break; // a blank last line is no record
-        if (count < Capacity)
-            global.CategoryItems[++count] = std::move(item);
-    }
-    file->Close();
-    global.CategoryItemCount = count;
+    IndexReader(global, *buffer).run();
 }
 
 } // namespace qm

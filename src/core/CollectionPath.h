@@ -4,15 +4,14 @@
 
 namespace qm {
 
-// A path into the collection: `root` is DataRoot, which comes from the system; `rest` is
-// built from constants and collection data, and starts with a backslash. Keeping the two
-// apart lets the file layer refuse a `rest` that would climb out of the collection.
+// A path into the collection: `root` is DataRoot, the file system's own bytes; `rest` is
+// built from constants and collection data (code page 936, backslash separators) and
+// starts with a backslash. Keeping the two apart lets the file layer convert only `rest`
+// and refuse one that would climb out of the collection.
 struct CollectionPath
 {
     Bytes root;
     Bytes rest;
-
-    Bytes Full() const { return root + rest; }
 };
 
 } // namespace qm

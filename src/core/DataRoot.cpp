@@ -1,7 +1,5 @@
 #include "DataRoot.h"
 
-#include "TextCodec.h"
-
 #include <string>
 #include <unistd.h>
 
@@ -14,7 +12,7 @@ Bytes DataRootFromExePath(std::string_view nativeExePath)
         slash == std::string_view::npos ? std::string_view{} : nativeExePath.substr(0, slash);
     while (folder.ends_with('/'))
         folder.remove_suffix(1);
-    return EncodeGb18030(FromUtf8(folder));
+    return Bytes(folder);
 }
 
 Bytes DeriveDataRoot()

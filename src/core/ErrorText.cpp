@@ -1,6 +1,20 @@
 #include "ErrorText.h"
 
+#include "Failure.h"
+
+#include <new>
+
 namespace qm {
+
+Bytes FailureMessage(const std::exception &failure)
+{
+    if (const auto *own = dynamic_cast<const Failure *>(&failure))
+        return own->message();
+    // The library's text, "std::bad_alloc", means nothing to a reader.
+    if (dynamic_cast<const std::bad_alloc *>(&failure))
+        return "Out of memory";
+    return failure.what();
+}
 
 Bytes ErrorBoxText(BytesView message)
 {

@@ -19,7 +19,7 @@ bool matchesAt(const char *at, BytesView pattern)
 
 } // namespace
 
-// Candidates are the places where both the first and the last byte of the pattern match;
+// Candidates are the places where the first, second and last byte of the pattern match;
 // only those are compared in full.
 std::size_t Find(BytesView text, BytesView pattern)
 {
@@ -34,13 +34,18 @@ std::size_t Find(BytesView text, BytesView pattern)
     const std::size_t positions = text.size() - m + 1;
     std::size_t i = 0;
 #if defined(__SSE2__)
+    // The second byte as well: in markup, '<' and a last '>' or 'r' lead on all too often.
+    const std::size_t s = m > 1 ? 1 : 0;
     const __m128i firsts = _mm_set1_epi8(first);
+    const __m128i seconds = _mm_set1_epi8(pattern[s]);
     const __m128i lasts = _mm_set1_epi8(last);
     for (; i + 16 <= positions; i += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + m - 1));
-        unsigned mask = unsigned(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, firsts), _mm_cmpeq_epi8(b, lasts))));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + s));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + m - 1));
+        unsigned mask = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(a, firsts), _mm_cmpeq_epi8(b, seconds)),
+                          _mm_cmpeq_epi8(c, lasts))));
         while (mask) {
             const unsigned bit = unsigned(__builtin_ctz(mask));
             if (matchesAt(data + i + bit, pattern))
@@ -83,6 +88,30 @@ std::size_t FindLineBreakOrEnd(const char *data, std::size_t size)
             return i;
     }
     return size;
+}
+
+std::size_t FindLoneCr(BytesView text, std::size_t from)
+{
+    const char *data = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 17 <= size; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 1));
+        const unsigned mask = unsigned(
+            _mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(b, lf), _mm_cmpeq_epi8(a, cr))));
+        if (mask)
+            return i + unsigned(__builtin_ctz(mask));
+    }
+#endif
+    for (; i + 1 < size; ++i) {
+        if (data[i] == '\r' && data[i + 1] != '\n')
+            return i;
+    }
+    return BytesView::npos;
 }
 
 } // namespace qm::FastScan

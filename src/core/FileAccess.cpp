@@ -1,44 +1,30 @@
 #include "FileAccess.h"
 
+#include "FileTooLarge.h"
 #include "IoFailure.h"
 #include "NativePath.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace qm {
 namespace {
 
-int openExisting(const std::string &native)
+namespace fs = std::filesystem;
+
+FileDescriptor openExisting(const std::string &native)
 {
     // O_NONBLOCK: opening a FIFO must not wait for a writer; regular files ignore it.
     int fd;
     do {
         fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
-    return fd;
+    return FileDescriptor(fd);
 }
 
-// Only regular files are read: a folder, a device or a pipe would never end a line.
-void requireRegularFile(int fd)
-{
-    struct stat st
-    {
-    };
-    if (fstat(fd, &st) != 0) {
-        const int code = IoCodeFromErrno(errno);
-        close(fd);
-        throw IoFailure(code);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        close(fd);
-        throw IoFailure(IoCode::AccessDenied);
-    }
-}
-
-int openIgnoringCase(const std::string &native)
+FileDescriptor openIgnoringCase(const std::string &native)
 {
     const CaseResolution found = ResolveIgnoringCase(native);
     switch (found.missing) {
@@ -49,10 +35,57 @@ int openIgnoringCase(const std::string &native)
     case CaseResolution::Missing::Nothing:
         break;
     }
-    const int fd = openExisting(found.path);
-    if (fd < 0)
+    FileDescriptor file = openExisting(found.path);
+    if (!file)
         throw IoFailure(IoCodeFromErrno(errno));
-    return fd;
+    return file;
+}
+
+// The real path of the collection folder a path belongs to: the first folder of its
+// collection part (doc, pic), or DataRoot itself for a file directly beneath it. Resolved
+// on its own, so that a folder which is itself a link to another disc still counts.
+std::string collectionFolder(const CollectionPath &path)
+{
+    const std::string rest = NativeRest(path.rest);
+    const auto first = rest.find_first_not_of('/');
+    const auto slash = first == std::string::npos ? first : rest.find('/', first);
+    std::string folder = path.root.empty() ? std::string("/") : path.root;
+    if (slash != std::string::npos) {
+        folder = path.root + "/" + rest.substr(first, slash - first);
+        const CaseResolution found = ResolveIgnoringCase(folder);
+        if (found.missing == CaseResolution::Missing::Nothing)
+            folder = found.path;
+    }
+    std::error_code error;
+    return fs::canonical(folder, error).native();
+}
+
+// The check is made on the descriptor itself, after the open, so a link swapped in
+// between a check and the open cannot lead the read elsewhere.
+void requireInside(const FileDescriptor &file, const CollectionPath &path)
+{
+    const std::string folder = collectionFolder(path);
+    std::error_code error;
+    const std::string opened =
+        fs::read_symlink("/proc/self/fd/" + std::to_string(file.get()), error).native();
+    const bool inside = !folder.empty() && opened.starts_with(folder) &&
+                        (folder == "/" || opened.compare(folder.size(), 1, "/") == 0);
+    if (error || !inside)
+        throw IoFailure(IoCode::AccessDenied);
+}
+
+// Only regular files are read: a folder, a device or a pipe would never end a line.
+void requireRegularFile(const FileDescriptor &file, const CollectionPath &path)
+{
+    struct stat st
+    {
+    };
+    if (fstat(file.get(), &st) != 0)
+        throw IoFailure(IoCodeFromErrno(errno));
+    if (!S_ISREG(st.st_mode))
+        throw IoFailure(IoCode::AccessDenied);
+    if (std::size_t(st.st_size) > MaxCollectionFileBytes)
+        throw FileTooLarge(path, MaxCollectionFileBytes);
 }
 
 } // namespace
@@ -70,6 +103,8 @@ int IoCodeFromErrno(int error)
     case EACCES:
     case EPERM:
     case EISDIR:
+    case ENXIO: // a socket, or a device without its driver: special files are denied
+    case ENODEV:
         return IoCode::AccessDenied;
     case ENAMETOOLONG:
         return IoCode::NameTooLong;
@@ -80,27 +115,27 @@ int IoCodeFromErrno(int error)
     }
 }
 
-int OpenForReading(const CollectionPath &path)
+FileDescriptor OpenForReading(const CollectionPath &path)
 {
-    const Bytes full = path.Full();
-    if (full.size() > MaxPathBytes)
+    if (path.root.size() + path.rest.size() > MaxPathBytes)
         throw IoFailure(IoCode::NameTooLong);
     // The system would stop at the NUL and open a file of another name.
-    if (full.find('\0') != Bytes::npos)
+    if (path.root.find('\0') != Bytes::npos || path.rest.find('\0') != Bytes::npos)
         throw IoFailure(IoCode::InvalidName);
     if (ClimbsOut(path.rest))
         throw IoFailure(IoCode::AccessDenied);
 
-    const std::string native = NativeSpelling(full);
-    int fd = openExisting(native);
-    if (fd < 0) {
+    const std::string native = NativeSpelling(path);
+    FileDescriptor file = openExisting(native);
+    if (!file) {
         const int error = errno;
         if (error != ENOENT && error != ENOTDIR)
             throw IoFailure(IoCodeFromErrno(error));
-        fd = openIgnoringCase(native);
+        file = openIgnoringCase(native);
     }
-    requireRegularFile(fd);
-    return fd;
+    requireInside(file, path);
+    requireRegularFile(file, path);
+    return file;
 }
 
 } // namespace qm

@@ -1,7 +1,9 @@
 #include "ForumIndexReader.h"
 
+#include "LineBuffer.h"
 #include "StrOps.h"
-#include "TextFile.h"
+
+#include <utility>
 
 namespace qm {
 namespace {
@@ -18,68 +20,66 @@ enum class TitleMarkers
     LinkText
 };
 
-Bytes titleOf(BytesView line, TitleMarkers markers)
+BytesView fieldView(BytesView line, BytesView opening, BytesView closing)
 {
-    return markers == TitleMarkers::Bold ? FieldBetween(line, "<b>", "</b>")
-                                         : FieldBetween(line, LinkSuffix, "</a>");
+    const Position p = Pos(opening, line);
+    const Position q = Pos(closing, line);
+    const auto length = static_cast<Position>(opening.size());
+    return CopyView(line, p + length, q - p - length);
 }
 
-// One read of a page: the topic being collected and where the next one goes.
+BytesView titleOf(BytesView line, TitleMarkers markers)
+{
+    return markers == TitleMarkers::Bold ? fieldView(line, "<b>", "</b>")
+                                         : fieldView(line, LinkSuffix, "</a>");
+}
+
+// One read of a page: the topic being collected and where the next one goes. Only lines
+// with an item or end marker change anything, so the others are passed over unseen.
 class PageReader
 {
 public:
-    PageReader(Global &global, TextFile &file, TitleMarkers markers)
-        : global_(global), file_(file), markers_(markers)
+    PageReader(Global &global, const LineBuffer &page, TitleMarkers markers)
+        : global_(global), page_(page), markers_(markers), lines_(page, ItemMarker, EndMarker)
     {}
 
     void run()
     {
-        bool have = next();
-        while (have) {
-            if (Pos(ItemMarker, line_)) {
-                if (endCount_ >= 2)
-                    commit();
-                if (endCount_ >= 1) {
-                    startTopic(); // the same line opens the next topic
-                    continue;
-                }
-                takeItemLine();
-                have = next();
-            } else if (Pos(EndMarker, line_)) {
-                do {
-                    ++endCount_;
-                    have = next();
-                } while (have && Pos(EndMarker, line_));
-            } else {
-                have = next();
-            }
+        std::size_t from = 0;
+        while (const auto line = lines_.Next(from)) {
+            examine(*line, page_.Read(*line, scratch_));
+            from = line->next;
         }
         // The page's last topic is closed by its end markers just like the others.
         if (endCount_ >= 2 && !expectFirst_)
             commit();
-        file_.Close();
         global_.ForumTopicCount = nextSlot_ - 1;
     }
 
 private:
-    bool next()
+    void examine(const LineBuffer::Line &at, BytesView line)
     {
-        if (file_.Eof())
-            return false;
-        file_.ReadLine(line_);
-        return true;
+        if (lines_.PosIn(Item, at, line)) {
+            if (endCount_ >= 2)
+                commit();
+            if (endCount_ >= 1)
+                startTopic(); // the same line opens the next topic
+            takeItemLine(line);
+        } else if (lines_.PosIn(End, at, line)) {
+            ++endCount_;
+        }
     }
 
-    void takeItemLine()
+    void takeItemLine(BytesView line)
     {
         if (replyCaptured_)
             return; // a later or deeper reply
         if (expectFirst_) {
             expectFirst_ = false;
-            topic_.QuestionId = FieldBetween(line_, LinkPrefix, LinkSuffix);
-            topic_.Title = titleOf(line_, markers_);
+            topic_.QuestionId.assign(fieldView(line, LinkPrefix, LinkSuffix));
+            topic_.Title.assign(titleOf(line, markers_));
         } else {
-            topic_.ReplyId = FieldBetween(line_, LinkPrefix, LinkSuffix);
+            topic_.ReplyId.assign(fieldView(line, LinkPrefix, LinkSuffix));
             replyCaptured_ = true;
         }
     }
@@ -89,22 +89,29 @@ private:
         // Topics beyond the table's capacity are passed over.
         if (nextSlot_ > decltype(Global::ForumTopics)::Capacity)
             return;
-        global_.ForumTopics[nextSlot_++] = {HtmlToStr(topic_.Title), std::move(topic_.QuestionId),
-                                            std::move(topic_.ReplyId)};
+        // Into the slot's own storage, which keeps its capacity from one read to the next.
+        LinkQues &slot = global_.ForumTopics[nextSlot_++];
+        DecodeEntities(topic_.Title, slot.Title);
+        slot.QuestionId.assign(topic_.QuestionId);
+        slot.ReplyId.assign(topic_.ReplyId);
     }
 
     void startTopic()
     {
-        topic_ = {};
+        topic_.Title.clear();
+        topic_.QuestionId.clear();
+        topic_.ReplyId.clear();
         endCount_ = 0;
         expectFirst_ = true;
         replyCaptured_ = false;
     }
 
     Global &global_;
-    TextFile &file_;
+    const LineBuffer &page_;
+    static constexpr std::size_t Item = 0, End = 1; // the markers of lines_
     const TitleMarkers markers_;
-    Bytes line_;
+    MarkerLines lines_;
+    Bytes scratch_;
     LinkQues topic_;
     int endCount_ = 0;
     int nextSlot_ = 1;
@@ -112,60 +119,67 @@ private:
     bool replyCaptured_ = false;
 };
 
-// "&amp;" becomes "&" as often as the leftmost remaining one can be replaced, in one pass:
-// a replacement leaves an '&' that the "amp;" right after it turns into another match.
-Bytes collapseAmpersands(BytesView text)
+// What an '&' followed by `after` decodes to: the byte of the entity other than "&amp;" that
+// it opens, and how many bytes of `after` that entity takes; or the '&' itself.
+std::pair<char, std::size_t> ampersandBefore(BytesView after)
 {
-    constexpr BytesView Amp = "amp;";
-    Bytes out;
-    out.reserve(text.size());
-    std::size_t from = 0;
-    for (auto at = text.find('&'); at != BytesView::npos; at = text.find('&', from)) {
-        out.append(text.substr(from, at + 1 - from));
-        from = at + 1;
-        while (text.substr(from).starts_with(Amp))
-            from += Amp.size();
+    constexpr std::pair<BytesView, char> Tails[] = {
+        {"quot;", '"'}, {"nbsp;", ' '}, {"lt;", '<'}, {"gt;", '>'}};
+    for (const auto &[tail, byte] : Tails) {
+        if (after.starts_with(tail))
+            return {byte, tail.size()};
     }
-    out.append(text.substr(from));
-    return out;
+    return {'&', 0};
 }
 
 } // namespace
 
 Bytes FieldBetween(BytesView line, BytesView opening, BytesView closing)
 {
-    const Position p = Pos(opening, line);
-    const Position q = Pos(closing, line);
-    const auto length = static_cast<Position>(opening.size());
-    return Copy(line, p + length, q - p - length);
+    return Bytes(fieldView(line, opening, closing));
+}
+
+// Replacing the leftmost "&amp;" again and again leaves one '&' for each run of "&amp;amp;...";
+// that '&' may open one of the other four entities, which decode to bytes that open none.
+// The entities hold no '&' but their first, so one pass from left to right sees them all.
+void DecodeEntities(BytesView text, Bytes &out)
+{
+    constexpr BytesView AmpTail = "amp;";
+    out.clear();
+    std::size_t from = 0;
+    for (auto at = text.find('&'); at != BytesView::npos; at = text.find('&', from)) {
+        out.append(text.substr(from, at - from));
+        std::size_t rest = at + 1;
+        while (text.substr(rest).starts_with(AmpTail))
+            rest += AmpTail.size();
+        const auto [byte, taken] = ampersandBefore(text.substr(rest));
+        out += byte;
+        from = rest + taken;
+    }
+    out.append(text.substr(from));
 }
 
 Bytes HtmlToStr(BytesView text)
 {
-    if (text.find('&') == BytesView::npos)
-        return Bytes(text);
-    // The other replacements hold no '&', so none of them can form a further entity.
-    Bytes out = collapseAmpersands(text);
-    out = ReplaceEach(out, "&quot;", "\"");
-    out = ReplaceEach(out, "&nbsp;", " ");
-    out = ReplaceEach(out, "&lt;", "<");
-    return ReplaceEach(out, "&gt;", ">");
+    Bytes out;
+    DecodeEntities(text, out);
+    return out;
 }
 
 void ReadIndex(Global &global, const CollectionPath &page)
 {
-    const auto file = TextFile::OpenIfPossible(page);
-    if (!file) {
+    const auto buffer = LineBuffer::OpenIfPossible(page);
+    if (!buffer) {
         global.ForumTopicCount = 0;
         return;
     }
-    PageReader(global, *file, TitleMarkers::Bold).run();
+    PageReader(global, *buffer, TitleMarkers::Bold).run();
 }
 
 void ReadIndex2(Global &global, const CollectionPath &page)
 {
-    TextFile file(page);
-    PageReader(global, file, TitleMarkers::LinkText).run();
+    const LineBuffer buffer(page);
+    PageReader(global, buffer, TitleMarkers::LinkText).run();
 }
 
 } // namespace qm

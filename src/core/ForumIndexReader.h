@@ -7,17 +7,19 @@
 // further item lines, and at least two end-marker lines before the next topic.
 namespace qm {
 
-// Pages 1 to 5, titles between "<b>" and "</b>". A page that cannot be opened lists
-// nothing: ForumTopicCount becomes 0.
+// The pages whose titles are in <b> (layout::TitlesInBold), titles between "<b>" and "</b>".
+// A page that cannot be opened lists nothing: ForumTopicCount becomes 0.
 void ReadIndex(Global &global, const CollectionPath &page);
 
-// Pages 6 to 18, titles between the link and "</a>". A page that cannot be opened raises
+// The later pages, titles between the link and "</a>". A page that cannot be opened raises
 // IoFailure and changes nothing.
 void ReadIndex2(Global &global, const CollectionPath &page);
 
 // Decodes &amp; &quot; &nbsp; &lt; &gt; in that order; an entity that decoding brings
 // about ("&amp;lt;") is decoded too.
 Bytes HtmlToStr(BytesView text);
+// The same into `out`, whose storage is reused.
+void DecodeEntities(BytesView text, Bytes &out);
 
 // The bytes of `line` between its first `opening` and its first `closing` marker, with the
 // fallbacks of a position-and-count cut when one of them is missing.

@@ -11,6 +11,10 @@ inline constexpr int FileNotFound = 2;
 inline constexpr int PathNotFound = 3;
 inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
+// Known to the message table, though reading text never raises them.
+inline constexpr int ReadBeyondEnd = 100;
+inline constexpr int DiskFull = 101;
+inline constexpr int InvalidNumericInput = 106;
 inline constexpr int InvalidName = 123;
 inline constexpr int NameTooLong = 206;
 inline constexpr int DeviceError = 1117;

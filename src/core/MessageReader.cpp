@@ -1,8 +1,10 @@
 #include "MessageReader.h"
 
+#include "CollectionLayout.h"
 #include "CollectionPath.h"
+#include "FastScan.h"
+#include "LineBuffer.h"
 #include "StrOps.h"
-#include "TextFile.h"
 
 #include <cstring>
 
@@ -13,46 +15,57 @@ constexpr BytesView HeaderMarker = ":<p>";
 constexpr BytesView FollowUps = "Follow Ups:";
 constexpr BytesView Rule = "<hr";
 
-bool endsBody(BytesView line)
+// Where the body starts: after the `headerLines`-th line holding ":<p>", the first line
+// never looked at. The end of the page when there are fewer.
+std::size_t bodyBegin(const LineBuffer &page, int headerLines)
 {
-    return Pos(FollowUps, line) != 0 || Pos(Rule, line) != 0;
-}
-
-Bytes readBody(TextFile &file, int headerLines)
-{
-    file.ReadLine(); // the first line is never looked at
-    int headersSeen = 0;
-    Bytes line;
-    while (headersSeen < headerLines && !file.Eof()) {
-        file.ReadLine(line);
-        if (Pos(HeaderMarker, line))
-            ++headersSeen;
+    Bytes scratch;
+    MarkerLines headers(page, HeaderMarker);
+    std::size_t from = page.LineAt(0).next;
+    for (int seen = 0; seen < headerLines;) {
+        const auto line = headers.Next(from);
+        if (!line)
+            return page.size();
+        if (headers.PosIn(0, *line, page.Read(*line, scratch)))
+            ++seen;
+        from = line->next;
     }
-    // Body lines are read straight onto the body: source line ends are not line breaks.
-    Bytes body;
-    while (!file.Eof()) {
-        const std::size_t start = body.size();
-        file.AppendLine(body);
-        if (endsBody(BytesView(body).substr(start))) {
-            body.resize(start);
-            break;
-        }
-    }
-    file.Close();
-    return body;
+    return from;
 }
 
-} // namespace
-
-Bytes MessageFileId(BytesView id)
+// Where the line that ends the body starts, or the end of the page.
+std::size_t bodyEnd(const LineBuffer &page, std::size_t from)
 {
-    const Position p = Pos("messages", id);
-    if (p == 0)
-        return Bytes(id);
-    return Copy(id, p + 9, static_cast<Position>(id.size()) - p - 8);
+    Bytes scratch;
+    MarkerLines ends(page, FollowUps, Rule);
+    while (const auto line = ends.Next(from)) {
+        const BytesView read = page.Read(*line, scratch);
+        if (ends.PosIn(0, *line, read) || ends.PosIn(1, *line, read))
+            return line->begin;
+        from = line->next;
+    }
+    return page.size();
 }
 
-Bytes LineBreaks(Bytes body)
+// The body lines joined with nothing between them are the bytes from `begin` to `end`
+// without their CRs and LFs. They are moved to the front of the buffer, which becomes the
+// body: a page is never copied whole.
+Bytes joinLines(Bytes text, std::size_t begin, std::size_t end)
+{
+    char *data = text.data();
+    std::size_t kept = 0;
+    for (std::size_t at = begin; at < end;) {
+        const std::size_t run = FastScan::FindLineBreakOrEnd(data + at, end - at);
+        std::memmove(data + kept, data + at, run);
+        kept += run;
+        at += run + 1; // past the CR or LF
+    }
+    text.resize(kept);
+    return text;
+}
+
+// Turns every "<br>", then every "<p>", into CR LF.
+Bytes lineBreaks(Bytes body)
 {
     // Replacing every "<br>" and then every "<p>" comes to one pass over both: the two tags
     // cannot overlap, and CR LF holds no part of either. CR LF is shorter than either tag, so
@@ -80,28 +93,42 @@ Bytes LineBreaks(Bytes body)
     return body;
 }
 
-Bytes DropReplyReference(BytesView body)
+// Removes a question's "Reply to:" reference: everything up to and including the line
+// break after the first ':' that stands directly before one.
+void dropReplyReference(Bytes &body)
 {
     if (!Pos("Reply to:", body))
-        return Bytes(body);
+        return;
     const Position colon = Pos(":\r", body);
     if (colon == 0)
-        return Bytes(body);
+        return;
     auto rest = static_cast<std::size_t>(colon) + 1; // 0-based index just past the CR
     if (rest < body.size() && body[rest] == '\n')
         ++rest;
-    return Bytes(body.substr(rest));
+    body.erase(0, rest);
+}
+
+} // namespace
+
+Bytes MessageFileId(BytesView id)
+{
+    const Position p = Pos("messages", id);
+    if (p == 0)
+        return Bytes(id);
+    return Copy(id, p + 9, static_cast<Position>(id.size()) - p - 8);
 }
 
 std::optional<Bytes> ReadMessage(const Bytes &dataRoot, BytesView id, MessagePart part)
 {
-    const CollectionPath page{dataRoot, "\\doc\\messages\\" + MessageFileId(id) + ".html"};
-    const auto file = TextFile::OpenIfPossible(page);
-    if (!file)
+    const CollectionPath path{dataRoot, layout::MessagePage(MessageFileId(id))};
+    auto page = LineBuffer::OpenIfPossible(path);
+    if (!page)
         return std::nullopt;
-    Bytes body = LineBreaks(readBody(*file, part == MessagePart::Question ? 1 : 2));
+    const std::size_t begin = bodyBegin(*page, part == MessagePart::Question ? 1 : 2);
+    const std::size_t end = bodyEnd(*page, begin);
+    Bytes body = lineBreaks(joinLines(std::move(*page).Release(), begin, end));
     if (part == MessagePart::Question)
-        body = DropReplyReference(body);
+        dropReplyReference(body);
     return body;
 }
 

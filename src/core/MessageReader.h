@@ -32,11 +32,4 @@ inline std::optional<Bytes> ShowInfo2Text(const Bytes &dataRoot, BytesView reply
     return ReadMessage(dataRoot, replyId, MessagePart::Reply);
 }
 
-// Turns every "<br>", then every "<p>", into CR LF.
-Bytes LineBreaks(Bytes body);
-
-// Removes a question's "Reply to:" reference: everything up to and including the line
-// break after the first ':' that stands directly before one.
-Bytes DropReplyReference(BytesView body);
-
 } // namespace qm

@@ -3,18 +3,18 @@
 #include "TextCodec.h"
 
 #include <algorithm>
-#include <dirent.h>
-#include <memory>
+#include <filesystem>
 #include <optional>
-#include <sys/stat.h>
 #include <vector>
 
 namespace qm {
 namespace {
 
-std::u16string decodedWithSlashes(BytesView path)
+namespace fs = std::filesystem;
+
+std::u16string decodedWithSlashes(BytesView rest)
 {
-    std::u16string text = DecodeGb18030(path);
+    std::u16string text = DecodeGbkPath(rest);
     std::replace(text.begin(), text.end(), u'\\', u'/');
     return text;
 }
@@ -39,55 +39,51 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
                                               [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-struct DirCloser
-{
-    void operator()(DIR *d) const { closedir(d); }
-};
-
 // The entry of `folder` that equals `name` ignoring ASCII case; the smallest such name
 // when there are several, so the choice does not depend on the folder's order.
 std::optional<std::string> findIgnoringCase(const std::string &folder, const std::string &name)
 {
-    std::unique_ptr<DIR, DirCloser> dir(opendir(folder.empty() ? "/" : folder.c_str()));
-    if (!dir)
-        return std::nullopt;
+    std::error_code error;
     std::optional<std::string> best;
-    while (const dirent *entry = readdir(dir.get())) {
-        const std::string_view candidate(entry->d_name);
-        if (candidate == "." || candidate == ".." || !sameIgnoringAsciiCase(candidate, name))
-            continue;
-        if (!best || candidate < *best)
-            best = std::string(candidate);
+    for (fs::directory_iterator entry(folder.empty() ? "/" : folder, error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::string candidate = entry->path().filename().native();
+        if (sameIgnoringAsciiCase(candidate, name) && (!best || candidate < *best))
+            best = std::move(candidate);
     }
     return best;
 }
 
 bool exists(const std::string &path, bool *isFolder)
 {
-    struct stat st
-    {
-    };
-    if (stat(path.c_str(), &st) != 0)
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status))
         return false;
-    *isFolder = S_ISDIR(st.st_mode);
+    *isFolder = fs::is_directory(status);
     return true;
 }
 
 } // namespace
 
-std::string NativeSpelling(BytesView path)
+std::string NativeRest(BytesView rest)
 {
-    return ToUtf8(decodedWithSlashes(path));
+    return ToUtf8(decodedWithSlashes(rest));
 }
 
-std::u16string DisplayPath(BytesView path)
+std::string NativeSpelling(const CollectionPath &path)
 {
-    return decodedWithSlashes(path);
+    return path.root + NativeRest(path.rest);
 }
 
-bool ClimbsOut(BytesView path)
+std::u16string DisplayPath(const CollectionPath &path)
 {
-    const std::u16string text = decodedWithSlashes(path);
+    return FromUtf8(path.root) + decodedWithSlashes(path.rest);
+}
+
+bool ClimbsOut(BytesView rest)
+{
+    const std::u16string text = decodedWithSlashes(rest);
     std::size_t from = 0;
     while (from <= text.size()) {
         const auto slash = std::min(text.find(u'/', from), text.size());

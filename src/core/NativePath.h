@@ -1,21 +1,25 @@
 #pragma once
 
-#include "Bytes.h"
+#include "CollectionPath.h"
 
 #include <string>
 
-// How a collection path (code page 936 bytes, backslash separators) names a file here.
+// How a collection path names a file here. DataRoot is the file system's own bytes and is
+// kept as it is; the collection's part (code page 936 bytes, backslash separators) is
+// converted to UTF-8 with '/' separators.
 namespace qm {
 
-// The UTF-8 spelling the file system uses: decoded as GB18030 (so a 0x5C trail byte stays
-// inside its character), every U+005C turned into '/'.
-std::string NativeSpelling(BytesView path);
+// The spelling the file system uses.
+std::string NativeSpelling(const CollectionPath &path);
 
 // The path as the user reads it, with the native separators.
-std::u16string DisplayPath(BytesView path);
+std::u16string DisplayPath(const CollectionPath &path);
 
-// True when any component of the path is "..".
-bool ClimbsOut(BytesView path);
+// The collection's part with '/' separators, as UTF-8.
+std::string NativeRest(BytesView rest);
+
+// True when any component of the collection's part is "..".
+bool ClimbsOut(BytesView rest);
 
 // Finds the file `nativePath` names when the exact spelling does not exist, looking each
 // missing component up in its folder ignoring ASCII letter case, as the system the

@@ -8,14 +8,19 @@ namespace qm {
 
 Bytes Copy(BytesView text, Position start, Position count)
 {
+    return Bytes(CopyView(text, start, count));
+}
+
+BytesView CopyView(BytesView text, Position start, Position count)
+{
     if (start < 1)
         start = 1;
     const auto size = static_cast<Position>(text.size());
     if (count <= 0 || start > size)
         return {};
     const Position available = size - start + 1;
-    return Bytes(text.substr(static_cast<std::size_t>(start - 1),
-                             static_cast<std::size_t>(std::min(count, available))));
+    return text.substr(static_cast<std::size_t>(start - 1),
+                       static_cast<std::size_t>(std::min(count, available)));
 }
 
 Position Pos(BytesView pattern, BytesView text)
@@ -57,6 +62,11 @@ Bytes ReplaceEach(BytesView text, BytesView oldPattern, BytesView newText)
 
 Bytes Trim(BytesView text)
 {
+    return Bytes(TrimView(text));
+}
+
+BytesView TrimView(BytesView text)
+{
     const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     std::size_t first = 0;
     std::size_t last = text.size();
@@ -64,7 +74,7 @@ Bytes Trim(BytesView text)
         ++first;
     while (last > first && isBlank(text[last - 1]))
         --last;
-    return Bytes(text.substr(first, last - first));
+    return text.substr(first, last - first);
 }
 
 std::size_t NulLength(BytesView text)

@@ -13,6 +13,8 @@ using Position = std::ptrdiff_t;
 
 // Bytes from position `start` on, at most `count` of them; a start below 1 counts as 1.
 Bytes Copy(BytesView text, Position start, Position count);
+// The same bytes, left where they are.
+BytesView CopyView(BytesView text, Position start, Position count);
 
 // Position of the leftmost occurrence of `pattern`, 0 when none or the pattern is empty.
 Position Pos(BytesView pattern, BytesView text);
@@ -26,6 +28,7 @@ Bytes ReplaceEach(BytesView text, BytesView oldPattern, BytesView newText);
 
 // `text` without the bytes of value 32 or less at either end.
 Bytes Trim(BytesView text);
+BytesView TrimView(BytesView text);
 
 // Number of bytes before the first NUL byte.
 std::size_t NulLength(BytesView text);

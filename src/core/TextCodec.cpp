@@ -74,7 +74,44 @@ Bytes encode(std::u16string_view text, UConverter *cnv)
     return out;
 }
 
+bool inRange(unsigned char b, unsigned char low, unsigned char high)
+{
+    return b >= low && b <= high;
+}
+
+// The number of bytes of the code page 936 or GB18030 character that starts `text`.
+std::size_t characterLength(BytesView text)
+{
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (!inRange(at(0), 0x81, 0xFE) || text.size() < 2)
+        return 1;
+    if (inRange(at(1), 0x40, 0xFE) && at(1) != 0x7F)
+        return 2;
+    if (text.size() >= 4 && inRange(at(1), 0x30, 0x39) && inRange(at(2), 0x81, 0xFE) &&
+        inRange(at(3), 0x30, 0x39))
+        return 4;
+    return 1;
+}
+
 } // namespace
+
+std::u16string DecodeGbkPath(BytesView bytes)
+{
+    std::u16string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const BytesView one = bytes.substr(0, characterLength(bytes));
+        bytes.remove_prefix(one.size());
+        std::u16string character = decode(one, converter("windows-936"));
+        if (character.find(Replacement) != std::u16string::npos)
+            character = decode(one, converter("gb18030"));
+        // A character either decodes whole or shows as one replacement, never as its bytes.
+        if (character.find(Replacement) != std::u16string::npos && one.size() > 1)
+            character = std::u16string(1, Replacement);
+        text += character;
+    }
+    return text;
+}
 
 std::u16string DecodeGbk(BytesView bytes)
 {

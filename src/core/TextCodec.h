@@ -13,7 +13,13 @@ namespace qm {
 std::u16string DecodeGbk(BytesView bytes);
 Bytes EncodeGbk(std::u16string_view text);
 
-// GB18030, the superset of GBK in which paths are kept so that any folder name round-trips.
+// A file name of the collection: each character decoded as DecodeGbk does, so that a name
+// reads as the same characters on screen and on disk; GB18030 only for a character code
+// page 936 leaves undefined (its four-byte codes). A trail byte, 0x5C included, always stays
+// inside its character.
+std::u16string DecodeGbkPath(BytesView bytes);
+
+// GB18030, the superset of GBK that holds every Unicode character.
 std::u16string DecodeGb18030(BytesView bytes);
 Bytes EncodeGb18030(std::u16string_view text);
 

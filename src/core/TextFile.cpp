@@ -2,6 +2,7 @@
 
 #include "FastScan.h"
 #include "FileAccess.h"
+#include "FileTooLarge.h"
 #include "IoFailure.h"
 
 #include <cerrno>
@@ -15,7 +16,7 @@ constexpr char CtrlZ = 26;
 } // namespace
 
 TextFile::TextFile(const CollectionPath &path)
-    : fd_(OpenForReading(path)), buffer_(new char[BufferSize])
+    : file_(OpenForReading(path)), path_(path), buffer_(new char[BufferSize])
 {}
 
 std::unique_ptr<TextFile> TextFile::OpenIfPossible(const CollectionPath &path)
@@ -34,9 +35,7 @@ TextFile::~TextFile()
 
 void TextFile::Close()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    file_.reset();
     ended_ = true;
 }
 
@@ -45,10 +44,14 @@ bool TextFile::fill()
 {
     ssize_t n;
     do {
-        n = ::read(fd_, buffer_.get(), BufferSize);
+        n = ::read(file_.get(), buffer_.get(), BufferSize);
     } while (n < 0 && errno == EINTR);
     if (n < 0)
         throw IoFailure(IoCodeFromErrno(errno));
+    // A file may grow while it is read, or be endless like some files of /proc.
+    total_ += std::size_t(n);
+    if (total_ > MaxCollectionFileBytes)
+        throw FileTooLarge(path_, MaxCollectionFileBytes);
     pos_ = 0;
     end_ = std::size_t(n);
     if (n == 0)

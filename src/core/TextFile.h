@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CollectionPath.h"
+#include "FileDescriptor.h"
 
 #include <cstddef>
 #include <memory>
@@ -9,13 +10,15 @@ namespace qm {
 
 // A text file read line by line, the way every reader of the collection reads:
 // LF or CR LF ends a line and every CR is left out; a Ctrl-Z byte is the end of the file;
-// reading at the end gives an empty line, never a failure. Reads go through a buffer.
+// reading at the end gives an empty line, never a failure. Reads go through a buffer. A file
+// that holds, or grows to, more than MaxCollectionFileBytes raises FileTooLarge.
 class TextFile
 {
 public:
     // Opens the file; raises IoFailure when it cannot.
     explicit TextFile(const CollectionPath &path);
-    // The file, or nothing when it cannot be opened: for readers that pass over a missing file.
+    // The file, or nothing when it cannot be opened: for readers that pass over a missing
+    // file. A file too large is not passed over: FileTooLarge still reaches the user.
     static std::unique_ptr<TextFile> OpenIfPossible(const CollectionPath &path);
     ~TextFile();
     TextFile(const TextFile &) = delete;
@@ -34,8 +37,10 @@ private:
     bool fill();
 
     static constexpr std::size_t BufferSize = 64 * 1024;
-    int fd_ = -1;
+    FileDescriptor file_;
+    CollectionPath path_; // named when the file turns out too large
     std::unique_ptr<char[]> buffer_;
+    std::size_t total_ = 0;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;

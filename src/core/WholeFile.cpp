@@ -1,37 +1,26 @@
 #include "WholeFile.h"
 
 #include "FileAccess.h"
+#include "FileTooLarge.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace qm {
-namespace {
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() { ::close(fd_); }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-} // namespace
 
 std::optional<Bytes> ReadWholeFile(const CollectionPath &path, std::size_t limit)
 {
-    const Descriptor file(OpenForReading(path));
+    limit = std::min(limit, MaxCollectionFileBytes);
+    const FileDescriptor file = OpenForReading(path);
     struct stat st
     {
     };
-    if (fstat(file.get(), &st) != 0 || std::size_t(st.st_size) > limit)
+    if (fstat(file.get(), &st) != 0)
         return std::nullopt;
+    if (std::size_t(st.st_size) > limit)
+        throw FileTooLarge(path, limit);
     Bytes content;
     content.reserve(std::size_t(st.st_size));
     char buffer[64 * 1024];
@@ -44,7 +33,7 @@ std::optional<Bytes> ReadWholeFile(const CollectionPath &path, std::size_t limit
         if (n == 0)
             return content;
         if (content.size() + std::size_t(n) > limit) // the file grew while it was read
-            return std::nullopt;
+            throw FileTooLarge(path, limit);
         content.append(buffer, std::size_t(n));
     }
 }

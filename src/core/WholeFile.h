@@ -8,8 +8,9 @@
 namespace qm {
 
 // Reads a whole file through the collection's file operations. Raises IoFailure when the
-// file cannot be opened; gives nothing when it was opened but could not be read whole: a
-// read error, or more than `limit` bytes, so that a huge file never takes all memory.
+// file cannot be opened, and FileTooLarge when it holds or grows to more than `limit`
+// bytes (never more than MaxCollectionFileBytes), so that a huge file never takes all
+// memory; gives nothing when it was opened but a read failed.
 std::optional<Bytes> ReadWholeFile(const CollectionPath &path, std::size_t limit);
 
 } // namespace qm

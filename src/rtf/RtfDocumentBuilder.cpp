@@ -1,5 +1,7 @@
 #include "RtfDocumentBuilder.h"
 
+#include "RtfFormats.h"
+
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
@@ -31,6 +33,7 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument &document)
 {
     document_.setUndoRedoEnabled(false);
     document_.clear();
+    setTabDistance(DefaultTabTwips / TwipsPerPixel);
     cursor_ = QTextCursor(&document_);
     cursor_.beginEditBlock();
 }
@@ -55,8 +58,12 @@ void RtfDocumentBuilder::addText(std::u16string_view text, const QTextCharFormat
 void RtfDocumentBuilder::append(std::u16string_view text)
 {
     for (const char16_t c : text) {
-        if (const char16_t shown = displayable(c))
+        if (full())
+            return;
+        if (const char16_t shown = displayable(c)) {
             pending_.append(QChar(shown));
+            ++characters_;
+        }
     }
 }
 
@@ -67,18 +74,22 @@ void RtfDocumentBuilder::endParagraph(const QTextBlockFormat &paragraph,
         addText(u"\u2028", characters);
         return;
     }
+    if (full())
+        return;
     flush();
     cursor_.setBlockFormat(paragraph);
     cursor_.insertBlock(paragraph, characters);
     ++paragraphs_;
+    ++characters_;
 }
 
 void RtfDocumentBuilder::addImage(const QImage &image, QSizeF displaySize)
 {
-    if (!hasRoomForPicture())
+    if (full())
         return;
     flush();
-    const QUrl name(QStringLiteral("rtf-picture:%1").arg(++pictures_));
+    ++characters_;
+    const QUrl name(QStringLiteral("rtf-picture:%1").arg(characters_));
     document_.addResource(QTextDocument::ImageResource, name, QVariant(image));
     QTextImageFormat format;
     format.setName(name.toString());
@@ -87,10 +98,21 @@ void RtfDocumentBuilder::addImage(const QImage &image, QSizeF displaySize)
     cursor_.insertImage(format);
 }
 
+void RtfDocumentBuilder::setTabDistance(double pixels)
+{
+    QTextOption option = document_.defaultTextOption();
+    option.setTabStopDistance(pixels);
+    document_.setDefaultTextOption(option);
+}
+
 void RtfDocumentBuilder::finish(const QTextBlockFormat &paragraph)
 {
     flush();
     cursor_.setBlockFormat(paragraph);
+    if (!full())
+        return;
+    cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor_.insertText(CutMark());
 }
 
 void RtfDocumentBuilder::flush()

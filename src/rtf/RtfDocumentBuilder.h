@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LayoutBounds.h"
+
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -15,7 +17,8 @@ namespace qm {
 // Writes into a document through one cursor. Text of one format is gathered and inserted
 // in one piece, all inside one edit block: Qt's cost per insertion is what makes large
 // documents slow. Past a generous budget of paragraphs and format changes the text still
-// comes in whole, as lines of the last paragraph and in the last format.
+// comes in, as lines of the last paragraph and in the last format, up to the characters a
+// pane shows; what lies beyond those is left out and the document ends with the cut mark.
 class RtfDocumentBuilder
 {
 public:
@@ -36,12 +39,17 @@ public:
     bool takesParagraphs() const { return paragraphs_ < MaxParagraphs; }
     // False once the budget of format changes is spent: later text takes the last format.
     bool takesFormatChanges() const { return runs_ < MaxRuns; }
-    bool hasRoomForPicture() const { return pictures_ < MaxPictures; }
+    // Every picture counts, shown or not.
+    bool hasRoomForPicture() const { return pictures_ < MaxPictures && !full(); }
+    void countPicture() { ++pictures_; }
     void addImage(const QImage &image, QSizeF displaySize);
+    // The distance of the stops that no paragraph sets, in pixels.
+    void setTabDistance(double pixels);
     // Gives the last paragraph its format and writes out what is gathered.
     void finish(const QTextBlockFormat &paragraph);
 
 private:
+    bool full() const { return characters_ >= MaxLayoutCharacters; }
     void flush();
     void append(std::u16string_view text);
 
@@ -53,6 +61,7 @@ private:
     int paragraphs_ = 0;
     int runs_ = 0;
     int pictures_ = 0;
+    qsizetype characters_ = 0;
 };
 
 } // namespace qm

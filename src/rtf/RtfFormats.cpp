@@ -2,6 +2,8 @@
 
 #include <QBrush>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -15,6 +17,10 @@ QTextCharFormat::UnderlineStyle underlineStyle(Underline underline)
         return QTextCharFormat::DotLine;
     case Underline::Dash:
         return QTextCharFormat::DashUnderline;
+    case Underline::DashDot:
+        return QTextCharFormat::DashDotLine;
+    case Underline::DashDotDot:
+        return QTextCharFormat::DashDotDotLine;
     case Underline::Wave:
         return QTextCharFormat::WaveUnderline;
     case Underline::None:
@@ -71,6 +77,58 @@ void setColors(const CharacterState &state, const RtfColorTable &colors, QTextCh
         format.setBackground(QBrush(*background));
 }
 
+QTextOption::TabType tabType(TabKind kind)
+{
+    switch (kind) {
+    case TabKind::Center:
+        return QTextOption::CenterTab;
+    case TabKind::Right:
+        return QTextOption::RightTab;
+    case TabKind::Decimal:
+        return QTextOption::DelimiterTab;
+    case TabKind::Left:
+        break;
+    }
+    return QTextOption::LeftTab;
+}
+
+// The stops a paragraph's text meets: those it sets, its left indent when the first line
+// hangs out of it, and past them the default stops.
+std::vector<TabStop> stopsOf(const ParagraphState &state, std::int32_t defaultTab)
+{
+    constexpr std::size_t MaxDefaultStops = 48;
+    std::vector<TabStop> stops(state.tabs.begin(), state.tabs.begin() + state.tabCount);
+    if (state.firstIndent < 0)
+        stops.push_back(TabStop{state.leftIndent, TabKind::Left});
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const TabStop &a, const TabStop &b) { return a.position < b.position; });
+    const std::int32_t origin = state.leftIndent + state.firstIndent;
+    std::int32_t last = std::max(origin, stops.empty() ? 0 : stops.back().position);
+    for (std::size_t i = 0; i < MaxDefaultStops; ++i) {
+        last = (last / defaultTab + 1) * defaultTab;
+        stops.push_back(TabStop{last, TabKind::Left});
+    }
+    return stops;
+}
+
+// Qt measures stops from where the first line starts, rich text from the text's left edge.
+void setTabs(const ParagraphState &state, std::int32_t defaultTab, QTextBlockFormat &format)
+{
+    const std::int32_t origin = state.leftIndent + state.firstIndent;
+    if (state.tabCount == 0 && state.firstIndent >= 0 && origin % defaultTab == 0)
+        return; // the document's own stops line up
+    QList<QTextOption::Tab> tabs;
+    std::int32_t previous = origin;
+    for (const TabStop &stop : stopsOf(state, defaultTab)) {
+        if (stop.position <= previous)
+            continue;
+        previous = stop.position;
+        tabs.append(QTextOption::Tab((stop.position - origin) / TwipsPerPixel, tabType(stop.kind),
+                                     stop.kind == TabKind::Decimal ? QChar(u'.') : QChar()));
+    }
+    format.setTabPositions(tabs);
+}
+
 } // namespace
 
 QTextCharFormat CharFormatFor(const CharacterState &state, const RtfFontTable &fonts,
@@ -83,7 +141,7 @@ QTextCharFormat CharFormatFor(const CharacterState &state, const RtfFontTable &f
     return format;
 }
 
-QTextBlockFormat BlockFormatFor(const ParagraphState &state)
+QTextBlockFormat BlockFormatFor(const ParagraphState &state, std::int32_t defaultTab)
 {
     QTextBlockFormat format;
     if (state.alignment != Alignment::Left)
@@ -98,6 +156,7 @@ QTextBlockFormat BlockFormatFor(const ParagraphState &state)
         format.setTopMargin(state.spaceBefore / TwipsPerPixel);
     if (state.spaceAfter != 0)
         format.setBottomMargin(state.spaceAfter / TwipsPerPixel);
+    setTabs(state, std::max(defaultTab, 1), format);
     return format;
 }
 

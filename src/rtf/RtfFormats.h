@@ -6,15 +6,19 @@
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <cstdint>
 
 // Group states as Qt formats. Only what the rich text sets becomes a property, so the rest
 // follows the document's default font and the pane's colours.
 namespace qm {
 
 inline constexpr double TwipsPerPixel = 15.0; // at 96 dots per inch
+inline constexpr std::int32_t DefaultTabTwips = 720;
 
 QTextCharFormat CharFormatFor(const CharacterState &state, const RtfFontTable &fonts,
                               const RtfColorTable &colors);
-QTextBlockFormat BlockFormatFor(const ParagraphState &state);
+// `defaultTab` is the distance of the stops that no tab word sets, in twips.
+QTextBlockFormat BlockFormatFor(const ParagraphState &state,
+                                std::int32_t defaultTab = DefaultTabTwips);
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace qm {
@@ -20,7 +21,24 @@ enum class Underline : std::uint8_t
     Single,
     Dotted,
     Dash,
+    DashDot,
+    DashDotDot,
     Wave,
+};
+
+// How text after a tab lines up at its stop.
+enum class TabKind : std::uint8_t
+{
+    Left,
+    Center,
+    Right,
+    Decimal,
+};
+
+struct TabStop
+{
+    std::int32_t position = 0; // twips from the left edge of the text
+    TabKind kind = TabKind::Left;
 };
 
 enum class Alignment : std::uint8_t
@@ -57,6 +75,11 @@ struct ParagraphState
     std::int32_t firstIndent = 0;
     std::int32_t spaceBefore = 0;
     std::int32_t spaceAfter = 0;
+    // Set stops in the order given; past MaxTabStops further ones are dropped.
+    static constexpr std::size_t MaxTabStops = 32;
+    std::array<TabStop, MaxTabStops> tabs{};
+    std::uint8_t tabCount = 0;
+    TabKind nextTab = TabKind::Left; // \tqr, \tqc and \tqdec apply to the \tx after them
 };
 
 // Everything a closing brace restores.

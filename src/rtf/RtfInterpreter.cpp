@@ -12,6 +12,8 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t MaxFallback = 64;
+constexpr std::int32_t MinDefaultTab = 15;    // a pixel
+constexpr std::int32_t MaxDefaultTab = 31680; // the widest page
 
 } // namespace
 
@@ -89,7 +91,7 @@ void RtfInterpreter::endDocument(const ParagraphState &paragraph)
     flushBytes();
     endFont();
     endPicture();
-    builder_.finish(BlockFormatFor(paragraph));
+    builder_.finish(BlockFormatFor(paragraph, defaultTab_));
     ended_ = true;
 }
 
@@ -176,6 +178,11 @@ void RtfInterpreter::documentWord(Keyword keyword, const RtfToken &token)
         break;
     case Keyword::DefaultFont:
         defaultFont_ = token.parameter;
+        break;
+    case Keyword::DefaultTab:
+        defaultTab_ = std::clamp(token.parameter > 0 ? token.parameter : DefaultTabTwips,
+                                 MinDefaultTab, MaxDefaultTab);
+        builder_.setTabDistance(defaultTab_ / TwipsPerPixel);
         break;
     default:
         break;
@@ -375,7 +382,7 @@ void RtfInterpreter::endParagraph()
     if (destination() != Destination::Body)
         return;
     if (builder_.takesParagraphs())
-        builder_.endParagraph(BlockFormatFor(groups_.top().paragraph), charFormat());
+        builder_.endParagraph(BlockFormatFor(groups_.top().paragraph, defaultTab_), charFormat());
     else
         emit(u"\u2028");
 }
@@ -404,6 +411,7 @@ void RtfInterpreter::beginPicture()
         state.destination = Destination::Skip;
         return;
     }
+    builder_.countPicture();
     picture_.emplace();
     state.destination = Destination::Picture;
 }
@@ -417,7 +425,6 @@ void RtfInterpreter::endPicture()
     const std::optional<RtfPicture> picture = DecodePicture(data, pixelBudget_);
     if (!picture)
         return;
-    pixelBudget_ -= std::int64_t(picture->image.width()) * picture->image.height();
     builder_.addImage(picture->image, picture->displaySize);
 }
 

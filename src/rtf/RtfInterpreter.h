@@ -4,6 +4,7 @@
 #include "RtfColorTable.h"
 #include "RtfDocumentBuilder.h"
 #include "RtfFontTable.h"
+#include "RtfFormats.h"
 #include "RtfGroupStack.h"
 #include "RtfKeywords.h"
 #include "RtfPictureData.h"
@@ -85,6 +86,7 @@ private:
     Bytes bytes_; // text bytes gathered so that a character split over escapes decodes whole
     int documentCodePage_ = 1252;
     std::int32_t defaultFont_ = -1;
+    std::int32_t defaultTab_ = DefaultTabTwips;
     std::int32_t fallback_ = 0; // characters after \uN still to skip
     std::int64_t pixelBudget_ = MaxPixels;
     bool ignorable_ = false; // \* came last

@@ -13,7 +13,7 @@ struct Entry
     KeywordInfo info;
 };
 
-constexpr std::array<Entry, 202> Keywords{{
+constexpr std::array<Entry, 207> Keywords{{
     {"aftncn", {KeywordGroup::Skipped, Keyword::None}},
     {"aftnsep", {KeywordGroup::Skipped, Keyword::None}},
     {"aftnsepc", {KeywordGroup::Skipped, Keyword::None}},
@@ -51,6 +51,7 @@ constexpr std::array<Entry, 202> Keywords{{
     {"datafield", {KeywordGroup::Skipped, Keyword::None}},
     {"datastore", {KeywordGroup::Skipped, Keyword::None}},
     {"deff", {KeywordGroup::Document, Keyword::DefaultFont}},
+    {"deftab", {KeywordGroup::Document, Keyword::DefaultTab}},
     {"do", {KeywordGroup::Skipped, Keyword::None}},
     {"doccomm", {KeywordGroup::Skipped, Keyword::None}},
     {"docvar", {KeywordGroup::Skipped, Keyword::None}},
@@ -182,6 +183,10 @@ constexpr std::array<Entry, 202> Keywords{{
     {"template", {KeywordGroup::Skipped, Keyword::None}},
     {"themedata", {KeywordGroup::Skipped, Keyword::None}},
     {"title", {KeywordGroup::Skipped, Keyword::None}},
+    {"tqc", {KeywordGroup::ParagraphFormat, Keyword::TabCenter}},
+    {"tqdec", {KeywordGroup::ParagraphFormat, Keyword::TabDecimal}},
+    {"tqr", {KeywordGroup::ParagraphFormat, Keyword::TabRight}},
+    {"tx", {KeywordGroup::ParagraphFormat, Keyword::TabPosition}},
     {"txe", {KeywordGroup::Skipped, Keyword::None}},
     {"u", {KeywordGroup::Unicode, Keyword::UnicodeCharacter}},
     {"uc", {KeywordGroup::Unicode, Keyword::UnicodeSkip}},
@@ -189,8 +194,8 @@ constexpr std::array<Entry, 202> Keywords{{
     {"ul", {KeywordGroup::CharacterFormat, Keyword::Underline}},
     {"uld", {KeywordGroup::CharacterFormat, Keyword::UnderlineDotted}},
     {"uldash", {KeywordGroup::CharacterFormat, Keyword::UnderlineDash}},
-    {"uldashd", {KeywordGroup::CharacterFormat, Keyword::UnderlineDash}},
-    {"uldashdd", {KeywordGroup::CharacterFormat, Keyword::UnderlineDash}},
+    {"uldashd", {KeywordGroup::CharacterFormat, Keyword::UnderlineDashDot}},
+    {"uldashdd", {KeywordGroup::CharacterFormat, Keyword::UnderlineDashDotDot}},
     {"uldb", {KeywordGroup::CharacterFormat, Keyword::Underline}},
     {"ulhwave", {KeywordGroup::CharacterFormat, Keyword::UnderlineWave}},
     {"ulldash", {KeywordGroup::CharacterFormat, Keyword::UnderlineDash}},
@@ -198,8 +203,8 @@ constexpr std::array<Entry, 202> Keywords{{
     {"ulth", {KeywordGroup::CharacterFormat, Keyword::Underline}},
     {"ulthd", {KeywordGroup::CharacterFormat, Keyword::UnderlineDotted}},
     {"ulthdash", {KeywordGroup::CharacterFormat, Keyword::UnderlineDash}},
-    {"ulthdashd", {KeywordGroup::CharacterFormat, Keyword::UnderlineDash}},
-    {"ulthdashdd", {KeywordGroup::CharacterFormat, Keyword::UnderlineDash}},
+    {"ulthdashd", {KeywordGroup::CharacterFormat, Keyword::UnderlineDashDot}},
+    {"ulthdashdd", {KeywordGroup::CharacterFormat, Keyword::UnderlineDashDotDot}},
     {"ulthldash", {KeywordGroup::CharacterFormat, Keyword::UnderlineDash}},
     {"ululdbwave", {KeywordGroup::CharacterFormat, Keyword::UnderlineWave}},
     {"ulw", {KeywordGroup::CharacterFormat, Keyword::Underline}},

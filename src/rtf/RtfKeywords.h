@@ -32,6 +32,7 @@ enum class Keyword : std::uint8_t
     Pca,
     AnsiCodePage,
     DefaultFont,
+    DefaultTab,
     // Destination
     FontTable,
     ColorTable,
@@ -54,6 +55,8 @@ enum class Keyword : std::uint8_t
     Underline,
     UnderlineDotted,
     UnderlineDash,
+    UnderlineDashDot,
+    UnderlineDashDotDot,
     UnderlineWave,
     UnderlineNone,
     Strike,
@@ -73,6 +76,10 @@ enum class Keyword : std::uint8_t
     FirstIndent,
     SpaceBefore,
     SpaceAfter,
+    TabPosition,
+    TabCenter,
+    TabRight,
+    TabDecimal,
     // Unicode
     UnicodeCharacter,
     UnicodeSkip,

@@ -3,6 +3,9 @@
 #include "JpegCodec.h"
 #include "RtfFormats.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -12,6 +15,7 @@ namespace {
 
 constexpr double MaxDisplaySide = 2.0 * MaxPictureSide;
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view JpegSignature = "\xff\xd8";
 
 bool fits(std::int64_t width, std::int64_t height, std::int64_t pixelBudget)
 {
@@ -27,14 +31,35 @@ std::uint32_t bigEndian32(BytesView bytes, std::size_t at)
     return value;
 }
 
-// The size is checked in the header, before Qt allocates anything.
-std::optional<QImage> decodePng(BytesView bytes, std::int64_t pixelBudget)
+// Width and height as the header gives them, nothing when it cannot be read.
+std::optional<QSize> pngHeaderSize(BytesView bytes)
 {
     if (bytes.size() < 24 || bytes.size() > std::size_t(INT_MAX) ||
         bytes.substr(0, 8) != PngSignature || bytes.substr(12, 4) != "IHDR")
         return std::nullopt;
-    if (!fits(bigEndian32(bytes, 16), bigEndian32(bytes, 20), pixelBudget))
+    const std::uint32_t width = bigEndian32(bytes, 16);
+    const std::uint32_t height = bigEndian32(bytes, 20);
+    if (width > std::uint32_t(INT_MAX) || height > std::uint32_t(INT_MAX))
         return std::nullopt;
+    return QSize(int(width), int(height));
+}
+
+std::optional<QSize> jpegHeaderSize(BytesView bytes)
+{
+    if (!bytes.starts_with(JpegSignature) || bytes.size() > std::size_t(INT_MAX))
+        return std::nullopt;
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return std::nullopt;
+    return size;
+}
+
+// The size is checked in the header, before Qt allocates anything.
+std::optional<QImage> decodePng(BytesView bytes, std::int64_t pixelBudget)
+{
     QImage image =
         QImage::fromData(reinterpret_cast<const uchar *>(bytes.data()), int(bytes.size()), "PNG");
     if (image.isNull() || !fits(image.width(), image.height(), pixelBudget))
@@ -64,13 +89,19 @@ double displaySide(std::int32_t goalTwips, int pixels, std::int32_t scalePercent
 
 } // namespace
 
-std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, std::int64_t pixelBudget)
+std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, std::int64_t &pixelBudget)
 {
-    std::optional<QImage> image;
-    if (data.kind == PictureKind::Png)
-        image = decodePng(data.bytes, pixelBudget);
-    else if (data.kind == PictureKind::Jpeg)
-        image = decodeJpeg(data.bytes, pixelBudget);
+    const bool png = data.kind == PictureKind::Png;
+    if (!png && data.kind != PictureKind::Jpeg)
+        return std::nullopt;
+    const std::optional<QSize> header =
+        png ? pngHeaderSize(data.bytes) : jpegHeaderSize(data.bytes);
+    if (!header || !fits(header->width(), header->height(), pixelBudget))
+        return std::nullopt;
+    const std::int64_t budget = pixelBudget;
+    pixelBudget -= std::int64_t(header->width()) * header->height();
+    const std::optional<QImage> image =
+        png ? decodePng(data.bytes, budget) : decodeJpeg(data.bytes, budget);
     if (!image)
         return std::nullopt;
     const QSizeF size(displaySide(data.widthGoal, image->width(), data.scaleX),

@@ -19,7 +19,9 @@ struct RtfPicture
 };
 
 // Decodes a PNG or JPEG picture and works out the size it is shown at. Nothing for other
-// kinds, damaged data, a side over MaxPictureSide, or more pixels than `pixelBudget`.
-std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, std::int64_t pixelBudget);
+// kinds, damaged data, a side over MaxPictureSide, or more pixels than `pixelBudget`. The
+// pixels its header gives are taken from the budget whether it decodes or not: a damaged
+// picture costs as much work as a sound one.
+std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, std::int64_t &pixelBudget);
 
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -43,6 +44,13 @@ void underline(const RtfToken &word, Underline style, CharacterState &state)
     state.underline = toggle(word) ? style : Underline::None;
 }
 
+void addTabStop(const RtfToken &word, ParagraphState &state)
+{
+    const TabKind kind = std::exchange(state.nextTab, TabKind::Left);
+    if (state.tabCount < ParagraphState::MaxTabStops)
+        state.tabs[state.tabCount++] = TabStop{spacing(word), kind};
+}
+
 } // namespace
 
 void ApplyCharacterWord(Keyword keyword, const RtfToken &word, CharacterState &state)
@@ -71,6 +79,12 @@ void ApplyCharacterWord(Keyword keyword, const RtfToken &word, CharacterState &s
         break;
     case Keyword::UnderlineDash:
         underline(word, Underline::Dash, state);
+        break;
+    case Keyword::UnderlineDashDot:
+        underline(word, Underline::DashDot, state);
+        break;
+    case Keyword::UnderlineDashDotDot:
+        underline(word, Underline::DashDotDot, state);
         break;
     case Keyword::UnderlineWave:
         underline(word, Underline::Wave, state);
@@ -127,6 +141,18 @@ void ApplyParagraphWord(Keyword keyword, const RtfToken &word, ParagraphState &s
         break;
     case Keyword::SpaceAfter:
         state.spaceAfter = spacing(word);
+        break;
+    case Keyword::TabPosition:
+        addTabStop(word, state);
+        break;
+    case Keyword::TabCenter:
+        state.nextTab = TabKind::Center;
+        break;
+    case Keyword::TabRight:
+        state.nextTab = TabKind::Right;
+        break;
+    case Keyword::TabDecimal:
+        state.nextTab = TabKind::Decimal;
         break;
     default:
         break;

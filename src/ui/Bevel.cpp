@@ -14,7 +14,7 @@ Bevel::Bevel(QWidget *parent) : QWidget(parent)
 void Bevel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect(); // a line's end points are drawn, so right() is the last column
     painter.setPen(Palette::ButtonShadow);
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());

@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace qm {
@@ -30,6 +32,13 @@ void InstallFontSubstitutions()
         QFont::insertSubstitutions(name, song);
     for (const QString &name : {Li, QStringLiteral("LiSu")})
         QFont::insertSubstitutions(name, li);
+
+    // Menus, message boxes and hints keep the toolkit's font for Latin text; Chinese in them
+    // is drawn in the window's Song mapping at the same size, not in whatever thin font the
+    // system would fall back to.
+    QFont popups = QApplication::font();
+    popups.setFamilies({QFontInfo(popups).family(), Song});
+    QApplication::setFont(popups);
 }
 
 QFont PaneFont()

@@ -6,7 +6,8 @@
 // system they are substitutions for installed CJK fonts.
 namespace qm {
 
-// Maps 宋体 and 隶书 (and their Latin names) to installed fonts that cover Chinese.
+// Maps 宋体 and 隶书 (and their Latin names) to installed fonts that cover Chinese, and
+// makes 宋体 the Chinese font of the application's own text (menus, boxes, hints).
 void InstallFontSubstitutions();
 
 QFont PaneFont();  // panes and list: 宋体, 13 px

@@ -7,9 +7,23 @@
 namespace qm {
 namespace {
 
+// A path has no spaces to wrap at: without a break after each folder separator, a long one
+// would run past the edge of the screen.
+QString wrappable(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        out.append(c);
+        if (c == u'\\' || c == u'/')
+            out.append(QChar(0x200B)); // zero-width space: a break, nothing drawn
+    }
+    return out;
+}
+
 void show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, ApplicationTitle(), wrappable(text), QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

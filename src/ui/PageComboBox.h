@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bytes.h"
+#include "FlatFrame.h"
 
 #include <QComboBox>
 
@@ -8,7 +9,10 @@ namespace qm {
 
 // A choice-only drop-down list whose entries are code page 936 texts. Changes made from
 // code (adding, removing, selecting) raise nothing; every change of the selection by the
-// user raises userChanged() once, after the selection has changed.
+// user raises userChanged() once, after the selection has changed. Its list opens below it
+// (above when the screen has no room below), at least as wide as the control, with at most
+// eight entries and a scroll bar for the rest. While it has the focus its text is shown in
+// the selection colours.
 class PageComboBox : public QComboBox
 {
     Q_OBJECT
@@ -24,6 +28,8 @@ public:
     // The selected entry's text; empty while none is selected.
     Bytes text() const;
 
+    void showPopup() override;
+
 Q_SIGNALS:
     void userChanged();
 
@@ -31,7 +37,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool fromCode_ = false;
+    const FlatFrame frame_ = {FlatFrame::outerOnly()};
 };
 
 } // namespace qm

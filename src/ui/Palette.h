@@ -2,7 +2,8 @@
 
 #include <QColor>
 
-// The colours of the window's design, and the classic system colours its frames use.
+// The colours of the window's design, and the classic system colours its frames use. The
+// built-in background paints the wells under the panes and the source buttons in these too.
 namespace qm::Palette {
 
 inline const QColor Lavender{204, 204, 255}; // panes and list

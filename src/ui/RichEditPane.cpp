@@ -1,5 +1,6 @@
 #include "RichEditPane.h"
 
+#include "FlatLook.h"
 #include "Fonts.h"
 #include "Palette.h"
 #include "RtfReader.h"
@@ -9,17 +10,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 namespace qm {
 namespace {
 
-QString displayable(QString text)
+QString withShortParagraphs(QStringView text)
 {
-    if (text.size() > RichEditPane::MaxChars)
-        text.truncate(RichEditPane::MaxChars);
     QString out;
     out.reserve(text.size() + text.size() / RichEditPane::MaxParagraph);
     qsizetype run = 0;
@@ -35,19 +32,17 @@ QString displayable(QString text)
     return out;
 }
 
-void breakLongParagraphs(QTextDocument &document)
+// Long paragraphs are broken, and what lies past the pane's bounds is cut and marked.
+QString displayable(const QString &text, const QFont &font, double width)
 {
-    QTextCursor cursor(&document);
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        while (block.length() - 1 > RichEditPane::MaxParagraph) {
-            int at = block.position() + int(RichEditPane::MaxParagraph);
-            if (document.characterAt(at).isLowSurrogate())
-                --at;
-            cursor.setPosition(at);
-            cursor.insertBlock();
-            block = cursor.block();
-        }
-    }
+    QString out = withShortParagraphs(QStringView(text).left(RichEditPane::MaxChars));
+    const qsizetype fits = PlainTextThatFits(out, font, width);
+    if (text.size() <= RichEditPane::MaxChars && fits == out.size())
+        return out;
+    out.truncate(fits);
+    if (!out.isEmpty() && !out.endsWith(u'\n'))
+        out.append(u'\n');
+    return out + CutMark();
 }
 
 } // namespace
@@ -65,14 +60,11 @@ RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
     plain_->setUndoRedoEnabled(false);
     setDocument(plain_);
     setLineWrapMode(QTextEdit::WidgetWidth);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(frame_.width());
+    FlatLook::Apply(*this, frame_);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, Palette::Lavender);
-    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
     // Without the focus the selection is drawn in the inactive colours: make them vanish.
     colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
@@ -100,7 +92,7 @@ void RichEditPane::setPopupMenu(QMenu *menu)
 void RichEditPane::setPaneText(const QString &text)
 {
     showDocument(nullptr);
-    setPlainText(displayable(text));
+    setPlainText(displayable(text, plain_->defaultFont(), textWidth()));
 }
 
 void RichEditPane::loadContent(BytesView content)
@@ -111,7 +103,7 @@ void RichEditPane::loadContent(BytesView content)
         rich->setDefaultFont(PaneFont());
         rich->setUndoRedoEnabled(false);
         if (ReadRtf(content, *rich)) {
-            breakLongParagraphs(*rich);
+            FitForLayout(*rich, textWidth());
             showDocument(rich);
             return;
         }
@@ -129,6 +121,12 @@ void RichEditPane::showDocument(QTextDocument *rich)
     setDocument(rich ? rich : plain_);
     if (shown != plain_)
         delete shown;
+}
+
+double RichEditPane::textWidth() const
+{
+    const int scrollBar = verticalScrollBar()->sizeHint().width();
+    return width() - 2 * frameWidth() - scrollBar - 2 * document()->documentMargin();
 }
 
 void RichEditPane::showMenu(const QPoint &at)
@@ -152,10 +150,7 @@ bool RichEditPane::event(QEvent *event)
         }
     }
     const bool handled = QTextEdit::event(event);
-    if (event->type() == QEvent::Paint) {
-        QPainter painter(this);
-        frame_.paint(painter, rect());
-    }
+    FlatLook::PaintOver(*this, *event, frame_);
     return handled;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Bytes.h"
 #include "FlatFrame.h"
+#include "LayoutBounds.h"
 
 #include <QTextEdit>
 
@@ -24,13 +25,11 @@ public:
     // The menu a right click opens; its actions become the pane's shortcuts.
     void setPopupMenu(QMenu *menu);
 
-    // What a pane shows at most, in characters; beyond that a file is not text to read.
-    static constexpr qsizetype MaxChars = 8 << 20;
-    // Longer paragraphs are shown as several: the text layout slows down with the square of
-    // a paragraph's length.
-    static constexpr qsizetype MaxParagraph = 4096;
+    // What a pane shows at most, in characters; longer paragraphs are shown as several.
+    static constexpr qsizetype MaxChars = MaxLayoutCharacters;
+    static constexpr qsizetype MaxParagraph = MaxLayoutParagraph;
 
-    // Replaces the whole text.
+    // Replaces the whole text. Content too tall for the layout is cut, and the cut marked.
     void setPaneText(const QString &text);
     // Replaces the content with an item's text: rich text when it reads as such, otherwise
     // plain code page 936 text.
@@ -42,6 +41,8 @@ protected:
 private:
     void showMenu(const QPoint &at);
     void showDocument(QTextDocument *document);
+    // The width the pane lays its text out at, shown or not.
+    double textWidth() const;
 
     const FlatFrame frame_;
     QMenu *menu_ = nullptr;

@@ -6,7 +6,9 @@ namespace qm {
 
 // A radio button that reports only what the user changes: clicking the unselected button
 // selects it and raises userClicked() once; clicking the selected one raises nothing, and
-// neither does a change made from code. Only the selected button is a tab stop.
+// neither does a change made from code. Only the selected button is a tab stop. It is drawn
+// flat: sky blue over its whole rectangle, a flat round mark, the caption in lime; a click
+// anywhere on it counts.
 class SourceRadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -17,11 +19,13 @@ public:
     // Selects the button without raising userClicked().
     void setCheckedFromCode(bool checked);
 
-Q_SIGNALS:
-    void userClicked();
-
 protected:
     void nextCheckState() override;
+    bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *event) override;
+
+Q_SIGNALS:
+    void userClicked();
 
 private:
     void updateTabStop(bool checked);

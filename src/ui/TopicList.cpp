@@ -1,9 +1,12 @@
 #include "TopicList.h"
 
+#include "FlatLook.h"
 #include "Fonts.h"
 #include "Palette.h"
+#include "ToolkitKeys.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -29,24 +32,25 @@ public:
         QStyledItemDelegate::paint(painter, opt, index);
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(16, option.fontMetrics.height()) + 2);
-        return size;
+        return {option.rect.width(), RowHeight(option.fontMetrics)};
     }
+
+    static int RowHeight(const QFontMetrics &metrics) { return std::max(16, metrics.height()) + 2; }
 };
 
 } // namespace
 
-TopicList::TopicList(QWidget *parent) : QTreeWidget(parent)
+TopicList::TopicList(QWidget *parent) : QTreeView(parent)
 {
-    setColumnCount(Columns);
-    for (int c = 0; c < Columns; ++c)
+    setModel(&rows_);
+    for (int c = 0; c < TopicListModel::Columns; ++c)
         setColumnHidden(c, true);
     setHeaderHidden(true);
     header()->setStretchLastSection(false);
     setRootIsDecorated(false);
+    setItemsExpandable(false);
     setIndentation(0);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -57,74 +61,49 @@ TopicList::TopicList(QWidget *parent) : QTreeWidget(parent)
     setItemDelegate(new RowDelegate(this));
     setMouseTracking(true);
     setFont(PaneFont());
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(frame_.width());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, Palette::Lavender);
-    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
-    setPalette(colours);
+    FlatLook::Apply(*this, frame_);
 }
 
 void TopicList::addColumn(int width)
 {
-    if (columns_ == Columns)
+    if (columns_ == TopicListModel::Columns)
         return;
     setColumnHidden(columns_, false);
     setColumnWidth(columns_, width);
     ++columns_;
-    doItemsLayout(); // row heights measured without visible columns are stale
+    doItemsLayout(); // rows laid out without visible columns are stale
 }
 
-void TopicList::clearRows()
+void TopicList::showTitles(const std::vector<BytesView> &titles)
 {
-    hoverTimer_.stop();
-    hoverRow_ = -1;
-    clear();
-}
-
-void TopicList::appendRows(const QStringList &titles, const QIcon &icon)
-{
-    QList<QTreeWidgetItem *> rows;
-    rows.reserve(titles.size());
-    for (const QString &title : titles) {
-        auto *row = new QTreeWidgetItem({QString(), title});
-        row->setIcon(0, icon);
-        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        rows.append(row);
-    }
-    addTopLevelItems(rows);
-    clearSelection();
-    setCurrentItem(nullptr);
+    stopHover();
+    rows_.setTitles(titles);
+    setCurrentIndex({}); // the first key press then selects the first row
     scrollToTop();
 }
 
 int TopicList::selectedRow() const
 {
-    const QList<QTreeWidgetItem *> rows = selectedItems();
-    return rows.isEmpty() ? -1 : indexOfTopLevelItem(rows.first());
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 bool TopicList::event(QEvent *event)
 {
-    const bool handled = QTreeWidget::event(event);
-    if (event->type() == QEvent::Paint) {
-        QPainter painter(this);
-        frame_.paint(painter, rect());
-    }
+    const bool handled = QTreeView::event(event);
+    FlatLook::PaintOver(*this, *event, frame_);
     return handled;
 }
 
 void TopicList::paintEvent(QPaintEvent *event)
 {
-    QTreeWidget::paintEvent(event);
+    QTreeView::paintEvent(event);
     paintGrid();
 }
 
 int TopicList::rowHeight() const
 {
-    if (topLevelItemCount() > 0)
-        return std::max(1, visualItemRect(topLevelItem(0)).height());
-    return std::max(16, fontMetrics().height()) + 2;
+    return RowDelegate::RowHeight(fontMetrics());
 }
 
 // Grid lines run through the whole list, below the last row too.
@@ -142,11 +121,21 @@ void TopicList::paintGrid()
         painter.drawLine(right - 1, 0, right - 1, height);
     }
     const int step = rowHeight();
-    const int top = topLevelItemCount() > 0 ? visualItemRect(topLevelItem(0)).top() : 0;
+    const int top = rowCount() > 0 ? visualRect(rows_.index(0, 0)).top() : 0;
     for (int y = top + step - 1; y < height; y += step) {
         if (y >= 0)
             painter.drawLine(left, y, right - 1, y);
     }
+}
+
+void TopicList::keyPressEvent(QKeyEvent *event)
+{
+    if (IsToolkitOnlyKey(*event)) {
+        event->ignore();
+        return;
+    }
+    stopHover(); // a pending hover must not undo a move made with the keys
+    QTreeView::keyPressEvent(event);
 }
 
 void TopicList::mousePressEvent(QMouseEvent *event)
@@ -157,12 +146,12 @@ void TopicList::mousePressEvent(QMouseEvent *event)
         setFocus(Qt::MouseFocusReason);
         return;
     }
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
 }
 
 void TopicList::mouseReleaseEvent(QMouseEvent *event)
 {
-    QTreeWidget::mouseReleaseEvent(event);
+    QTreeView::mouseReleaseEvent(event);
     const bool click = leftPressed_ && event->button() == Qt::LeftButton;
     leftPressed_ = false;
     if (click)
@@ -171,10 +160,11 @@ void TopicList::mouseReleaseEvent(QMouseEvent *event)
 
 void TopicList::mouseMoveEvent(QMouseEvent *event)
 {
-    QTreeWidget::mouseMoveEvent(event);
+    QTreeView::mouseMoveEvent(event);
     if (event->buttons() != Qt::NoButton)
         return;
-    const int row = indexAt(event->position().toPoint()).row();
+    pointer_ = event->position().toPoint();
+    const int row = indexAt(pointer_).row();
     if (row != hoverRow_) {
         hoverRow_ = row;
         if (row >= 0)
@@ -186,20 +176,27 @@ void TopicList::mouseMoveEvent(QMouseEvent *event)
 
 void TopicList::leaveEvent(QEvent *event)
 {
-    hoverTimer_.stop();
-    hoverRow_ = -1;
-    QTreeWidget::leaveEvent(event);
+    stopHover();
+    QTreeView::leaveEvent(event);
 }
 
+void TopicList::stopHover()
+{
+    hoverTimer_.stop();
+    hoverRow_ = -1;
+}
+
+// The hover acts on the row under the pointer now: the rows may have scrolled under it.
 void TopicList::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != hoverTimer_.timerId()) {
-        QTreeWidget::timerEvent(event);
+        QTreeView::timerEvent(event);
         return;
     }
     hoverTimer_.stop();
-    if (QTreeWidgetItem *row = topLevelItem(hoverRow_))
-        setCurrentItem(row); // selects it in a single-selection list
+    const QModelIndex under = indexAt(pointer_);
+    if (under.isValid())
+        setCurrentIndex(under); // selects it in a single-selection list
 }
 
 } // namespace qm

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Bytes.h"
 #include "FlatFrame.h"
+#include "TopicListModel.h"
 
 #include <QBasicTimer>
-#include <QIcon>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <vector>
 
 namespace qm {
 
@@ -13,7 +15,7 @@ namespace qm {
 // left click raises clicked(), wherever in the list it lands. The selection is shown only
 // while the list has the focus. It starts without columns, so rows stay invisible until
 // columns are added.
-class TopicList : public QTreeWidget
+class TopicList : public QTreeView
 {
     Q_OBJECT
 
@@ -25,10 +27,14 @@ public:
     void addColumn(int width);
     int columnsAdded() const { return columns_; }
 
-    void clearRows();
-    // Appends one row per title: the icon and an empty text, then the title.
-    void appendRows(const QStringList &titles, const QIcon &icon);
-    int rowCount() const { return topLevelItemCount(); }
+    // The picture every row shows in its first column.
+    void setRowPicture(const QIcon &picture) { rows_.setPicture(picture); }
+    void clearRows() { showTitles({}); }
+    // Replaces the rows by one per title, none selected, the first ones in view.
+    void showTitles(const std::vector<BytesView> &titles);
+    int rowCount() const { return rows_.rowCount(); }
+    QString rowTitle(int row) const { return rows_.title(row); }
+    QRect rowRect(int row) const { return visualRect(rows_.index(row, 1)); }
 
     // The selected row, counted from 0, or -1.
     int selectedRow() const;
@@ -39,6 +45,7 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -48,12 +55,14 @@ protected:
 private:
     int rowHeight() const;
     void paintGrid();
+    void stopHover();
 
-    static constexpr int Columns = 2;
+    TopicListModel rows_;
     const FlatFrame frame_ = {FlatFrame::outerAndInner()};
     int columns_ = 0;
     bool leftPressed_ = false;
     int hoverRow_ = -1;
+    QPoint pointer_; // where the pointer last moved, in the viewport
     QBasicTimer hoverTimer_;
 };
 

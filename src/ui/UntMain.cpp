@@ -1,15 +1,20 @@
 #include "UntMain.h"
 
+#include "AccessibleRole.h"
+#include "ApplicationTitle.h"
 #include "CategoryIndexReader.h"
+#include "CollectionLayout.h"
 #include "ErrorText.h"
 #include "ForumIndexReader.h"
 #include "IoFailure.h"
 #include "MessageReader.h"
 #include "NativePath.h"
 #include "StrOps.h"
+#include "TabCaptions.h"
 #include "TextCodec.h"
 #include "TextForDisplay.h"
 #include "WholeFile.h"
+#include "WindowFigures.h"
 #include "WindowPlacement.h"
 
 #include <cmath>
@@ -18,9 +23,7 @@ TfrmMain *frmMain = nullptr;
 
 namespace {
 
-constexpr QSize WindowSize(800, 600);
-constexpr int ForumPages = 18;
-constexpr int LastBoldTitlePage = 5;
+constexpr QSize WindowSize = qm::figures::Window.size();
 // Larger files are refused rather than read into memory.
 constexpr std::size_t MaxPictureBytes = 64u << 20;
 constexpr std::size_t MaxItemBytes = 16u << 20;
@@ -29,9 +32,9 @@ const QString InitialisationError = QStringLiteral("初始化错误");
 const qm::Bytes PageWord = "\xB5\xDA";   // 第
 const qm::Bytes PageSuffix = "\xD2\xB3"; // 页
 
-template <typename T> T *place(T *control, int left, int top, int width, int height)
+template <typename T> T *place(T *control, const QRect &figure)
 {
-    control->setGeometry(left, top, width, height);
+    control->setGeometry(figure);
     return control;
 }
 
@@ -60,31 +63,36 @@ void TfrmMain::buildLayout()
     setFixedSize(WindowSize);
     setWindowIcon(qm::BuiltIn::ApplicationIcon());
     using Fit = qm::PictureBox::Fit;
+    namespace figures = qm::figures;
 
     // Its built-in picture is decoded only if start-up leaves it without one: the window is
     // not shown before then.
-    imgBackground = place(new qm::PictureBox(Fit::Stretch, this), 0, 0, 800, 600);
-    Bevel1 = place(new qm::Bevel(this), 1, 47, 432, 30);
-    Bevel2 = place(new qm::Bevel(this), 434, 47, 362, 31);
-    imgExit = place(new qm::PictureBox(Fit::Natural, this), 759, 48, 32, 32);
+    imgBackground = place(new qm::PictureBox(Fit::Stretch, this), figures::Background);
+    Bevel1 = place(new qm::Bevel(this), figures::Bevel1);
+    Bevel2 = place(new qm::Bevel(this), figures::Bevel2);
+    imgExit = place(new qm::PictureBox(Fit::Natural, this), figures::Exit);
     imgExit->setPicture(qm::BuiltIn::ExitPicture());
     imgExit->setCursor(Qt::PointingHandCursor);
     imgExit->setToolTip(QStringLiteral("退出"));
 
     RichEdit1 =
-        place(new qm::RichEditPane(qm::FlatFrame::outerAndInner(), this), 434, 83, 361, 161);
-    RichEdit2 = place(new qm::RichEditPane(qm::FlatFrame::outerOnly(), this), 10, 275, 780, 318);
-    comPage = place(new qm::PageComboBox(this), 311, 54, 121, 20);
-    optHome = place(new qm::SourceRadioButton(QStringLiteral("大陆"), this), 112, 56, 57, 17);
-    optHK = place(new qm::SourceRadioButton(QStringLiteral("港台"), this), 184, 56, 57, 17);
+        place(new qm::RichEditPane(qm::FlatFrame::outerAndInner(), this), figures::QuestionPane);
+    RichEdit2 = place(new qm::RichEditPane(qm::FlatFrame::outerOnly(), this), figures::AnswerPane);
+    comPage = place(new qm::PageComboBox(this), figures::PageList);
+    optHome =
+        place(new qm::SourceRadioButton(QStringLiteral("大陆"), this), figures::CategorySource);
+    optHK = place(new qm::SourceRadioButton(QStringLiteral("港台"), this), figures::ForumSource);
     optHK->setCheckedFromCode(true);
-    ListView1 = place(new qm::TopicList(this), 5, 83, 428, 161);
+    ListView1 = place(new qm::TopicList(this), figures::TopicList);
+    ListView1->setRowPicture(ImageList1.icon(qm::ImageList::ListRow));
 
     PopupMenu1 = buildMenu(N2, N1);
     N2->setCheckable(true);
     RichEdit1->setPopupMenu(PopupMenu1);
     PopupMenu2 = buildMenu(N3, N4);
     RichEdit2->setPopupMenu(PopupMenu2);
+
+    describeForAssistiveTools();
 
     setTabOrder(RichEdit1, RichEdit2);
     setTabOrder(RichEdit2, comPage);
@@ -95,6 +103,26 @@ void TfrmMain::buildLayout()
 
     // Until start-up decides: normal state, centred on the whole desktop.
     move(qm::CentredOn(environment_.desktop(), WindowSize));
+}
+
+// What a screen reader says for each control. The window's caption stays empty, so it is
+// named here; the list and the panes take the captions drawn above them; the drop-down
+// list and the radio buttons read their choice and caption themselves.
+void TfrmMain::describeForAssistiveTools()
+{
+    qm::SetAccessibleRole(this, QAccessible::Window);
+    setAccessibleName(qm::ApplicationTitle());
+    qm::SetAccessibleRole(imgBackground, QAccessible::Graphic);
+    imgBackground->setAccessibleName(qm::ApplicationTitle());
+    qm::SetAccessibleRole(Bevel1, QAccessible::Border);
+    Bevel1->setAccessibleName(QStringLiteral("来源和页面"));
+    qm::SetAccessibleRole(Bevel2, QAccessible::Border);
+    Bevel2->setAccessibleName(QStringLiteral("退出栏"));
+    qm::SetAccessibleRole(imgExit, QAccessible::Button);
+    imgExit->setAccessibleName(imgExit->toolTip());
+    ListView1->setAccessibleName(qm::TabCaptions::Titles);
+    RichEdit1->setAccessibleName(qm::TabCaptions::Details);
+    RichEdit2->setAccessibleName(qm::TabCaptions::Answer);
 }
 
 QMenu *TfrmMain::buildMenu(QAction *&selectAll, QAction *&copy)
@@ -129,10 +157,8 @@ template <typename Handler> void TfrmMain::guarded(Handler handler)
 {
     try {
         handler();
-    } catch (const qm::Failure &failure) {
-        messages().showError(qm::MessageText(qm::ErrorBoxText(failure.message())));
     } catch (const std::exception &failure) {
-        messages().showError(qm::MessageText(qm::ErrorBoxText(failure.what())));
+        messages().showError(qm::MessageText(qm::ErrorBoxText(qm::FailureMessage(failure))));
     } catch (...) {
         messages().showError(QStringLiteral("Unexpected failure."));
     }
@@ -148,8 +174,8 @@ void TfrmMain::FormCreate(QObject *Sender)
     try {
         global_.DataRoot = environment_.dataRoot();
         Init();
-        ReadIndex({global_.DataRoot, "\\doc\\1.htm"});
-        ShowPageValue(1);
+        ReadIndex({global_.DataRoot, qm::layout::ForumPage(1)});
+        ShowPageValue(ListedSource::Forum);
         placeWindow();
         // A missing picture is reported, but the window still gets its lists.
         if (!loadBackground())
@@ -184,10 +210,10 @@ bool TfrmMain::loadBackground()
 {
     std::optional<QImage> picture;
     try {
-        if (const auto bytes =
-                qm::ReadWholeFile({global_.DataRoot, "\\pic\\background.jpg"}, MaxPictureBytes))
+        if (const auto bytes = qm::ReadWholeFile(
+                {global_.DataRoot, qm::layout::BackgroundPicture()}, MaxPictureBytes))
             picture = qm::JpegImage(*bytes);
-    } catch (const qm::IoFailure &) {
+    } catch (const qm::Failure &) { // missing, denied or too large: the built-in picture
     }
     if (!picture)
         return false;
@@ -222,23 +248,21 @@ void TfrmMain::ReadIndex2(const qm::CollectionPath &page)
     qm::ReadIndex2(global_, page);
 }
 
-void TfrmMain::ShowPageValue(int k)
+void TfrmMain::ShowPageValue(ListedSource k)
 {
-    QStringList titles;
-    if (k == 1) {
+    std::vector<qm::BytesView> titles;
+    if (k == ListedSource::Forum) {
+        titles.reserve(std::size_t(std::max(0, global_.ForumTopicCount)));
         for (int slot = 1; slot <= global_.ForumTopicCount; ++slot)
-            titles.append(qm::DisplayText(global_.ForumTopics[slot].Title));
+            titles.push_back(global_.ForumTopics[slot].Title);
     } else {
         // Never more rows than the index supplied: later slots hold another category's items.
         const int rows =
             std::min(global_.Categories[global_.CurrentCategory].Count, global_.CategoryItemCount);
         for (int slot = 1; slot <= rows; ++slot)
-            titles.append(qm::DisplayText(global_.CategoryItems[slot].Title));
+            titles.push_back(global_.CategoryItems[slot].Title);
     }
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clearRows();
-    ListView1->appendRows(titles, ImageList1.icon(qm::ImageList::ListRow));
-    ListView1->setUpdatesEnabled(true);
+    ListView1->showTitles(titles);
 }
 
 void TfrmMain::ShowInfo(qm::Bytes id)
@@ -260,7 +284,7 @@ void TfrmMain::optHomeClick(QObject *Sender)
         for (int slot = 1; slot <= decltype(global_.Categories)::Capacity; ++slot)
             comPage->addEntry(global_.Categories[slot].Name);
     } else {
-        for (int page = 1; page <= ForumPages; ++page)
+        for (int page = 1; page <= qm::layout::ForumPageCount; ++page)
             comPage->addEntry(PageWord + qm::DecimalText(page) + PageSuffix);
     }
     comPage->selectFromCode(0);
@@ -275,23 +299,18 @@ void TfrmMain::optHKClick(QObject *Sender)
 void TfrmMain::comPageChange(QObject *)
 {
     if (optHome->isChecked()) {
-        ReadIndex1({global_.DataRoot, "\\doc\\new\\" + comPage->text() + "\\index1.txt"});
+        ReadIndex1({global_.DataRoot, qm::layout::CategoryIndex(comPage->text())});
         global_.CurrentCategory = comPage->itemIndex() + 1;
-        ShowPageValue(2);
+        ShowPageValue(ListedSource::Category);
         return;
     }
-    const int i = comPage->itemIndex();
-    const qm::CollectionPath page{global_.DataRoot, "\\doc\\" + qm::DecimalText(i + 1) + ".htm"};
-    if (i + 1 > LastBoldTitlePage)
-        ReadIndex2(page);
-    else
+    const int number = comPage->itemIndex() + 1;
+    const qm::CollectionPath page{global_.DataRoot, qm::layout::ForumPage(number)};
+    if (qm::layout::TitlesInBold(number))
         ReadIndex(page);
-    ShowPageValue(1);
-}
-
-qm::Bytes TfrmMain::HtmlToStr(qm::BytesView s)
-{
-    return qm::HtmlToStr(s);
+    else
+        ReadIndex2(page);
+    ShowPageValue(ListedSource::Forum);
 }
 
 void TfrmMain::N1Click(QObject *)
@@ -314,11 +333,6 @@ void TfrmMain::N4Click(QObject *)
     RichEdit2->copy();
 }
 
-qm::Bytes TfrmMain::GetStr(qm::BytesView s, int n, char separator)
-{
-    return qm::GetStr(s, n, separator);
-}
-
 void TfrmMain::ListView1Click(QObject *)
 {
     const int row = ListView1->selectedRow();
@@ -333,9 +347,8 @@ void TfrmMain::ListView1Click(QObject *)
     }
     const qm::GBQues &item = global_.CategoryItems[slot];
     RichEdit1->setPaneText(qm::PaneText(item.Summary));
-    loadItemFile({global_.DataRoot, "\\doc\\new\\" +
-                                        global_.Categories[global_.CurrentCategory].Name + "\\" +
-                                        item.FileName + ".txt"});
+    const qm::Bytes &category = global_.Categories[global_.CurrentCategory].Name;
+    loadItemFile({global_.DataRoot, qm::layout::ItemFile(category, item.FileName)});
 }
 
 void TfrmMain::loadItemFile(const qm::CollectionPath &file)
@@ -344,7 +357,7 @@ void TfrmMain::loadItemFile(const qm::CollectionPath &file)
     try {
         content = qm::ReadWholeFile(file, MaxItemBytes);
     } catch (const qm::IoFailure &) {
-        throw qm::Failure("Cannot open file " + qm::EncodeGb18030(qm::DisplayPath(file.Full())));
+        throw qm::Failure("Cannot open file " + qm::EncodeGb18030(qm::DisplayPath(file)));
     }
     if (!content)
         throw qm::Failure("Failed to Load Stream");

@@ -28,47 +28,54 @@ public:
     TfrmMain(qm::Global &global, qm::Environment environment, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
+    // Which table ShowPageValue lists; the design passes 1 and 2.
+    enum class ListedSource
+    {
+        Forum = 1,
+        Category = 2
+    };
+
+    // The controls keep the design's names.
     qm::PictureBox *imgBackground;
-    qm::RichEditPane *RichEdit1;
-    qm::RichEditPane *RichEdit2;
+    qm::RichEditPane *RichEdit1; // upper right: the question or the item's summary
+    qm::RichEditPane *RichEdit2; // below: the first reply or the item's text
     qm::Bevel *Bevel1;
-    qm::PageComboBox *comPage;
+    qm::PageComboBox *comPage; // the forum page or the category
     qm::Bevel *Bevel2;
-    qm::SourceRadioButton *optHome;
-    qm::SourceRadioButton *optHK;
-    QMenu *PopupMenu1;
-    QAction *N1;
-    QAction *N2;
-    QMenu *PopupMenu2;
-    QAction *N3;
-    QAction *N4;
+    qm::SourceRadioButton *optHome; // "大陆": the category collection
+    qm::SourceRadioButton *optHK;   // "港台": the forum archive, selected at start
+    QMenu *PopupMenu1;              // RichEdit1's menu
+    QAction *N1;                    // its "复制" (copy)
+    QAction *N2;                    // its "全选" (select all)
+    QMenu *PopupMenu2;              // RichEdit2's menu
+    QAction *N3;                    // its "全选" (select all)
+    QAction *N4;                    // its "复制" (copy)
     qm::PictureBox *imgExit;
     qm::ImageList ImageList1;
-    qm::TopicList *ListView1;
+    qm::TopicList *ListView1; // the topic list: row r shows slot r + 1
 
     void FormCreate(QObject *Sender);
     void Init();
     void ReadIndex(const qm::CollectionPath &page);
     void ReadIndex1(const qm::CollectionPath &index);
     void ReadIndex2(const qm::CollectionPath &page);
-    void ShowPageValue(int k);
+    void ShowPageValue(ListedSource k);
     void ShowInfo(qm::Bytes id);
     void ShowInfo2(qm::Bytes id);
     void optHomeClick(QObject *Sender);
     void optHKClick(QObject *Sender);
     void comPageChange(QObject *Sender);
-    qm::Bytes HtmlToStr(qm::BytesView s);
     void N1Click(QObject *Sender);
     void N2Click(QObject *Sender);
     void N3Click(QObject *Sender);
     void N4Click(QObject *Sender);
-    qm::Bytes GetStr(qm::BytesView s, int n, char separator);
     void ListView1Click(QObject *Sender);
     void imgExitClick(QObject *Sender);
 
 private:
     void buildLayout();
     QMenu *buildMenu(QAction *&selectAll, QAction *&copy);
+    void describeForAssistiveTools();
     void connectHandlers();
     template <typename Handler> void guarded(Handler handler);
     qm::MessageSink &messages();

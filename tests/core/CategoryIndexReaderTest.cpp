@@ -1,5 +1,6 @@
 #include "CategoryIndexReader.h"
 
+#include "CollectionLayout.h"
 #include "StrOps.h"
 #include "TempTree.h"
 
@@ -28,8 +29,7 @@ class CategoryIndex : public ::testing::Test
 protected:
     Items read(const Bytes &content)
     {
-        tree.write("doc/new/c/index1.txt", content);
-        ReadIndex1(*g, {tree.dataRoot(), "\\doc\\new\\c\\index1.txt"});
+        ReadIndex1(*g, tree.put(layout::CategoryIndex("c"), content));
         Items items;
         for (int slot = 1; slot <= g->CategoryItemCount; ++slot) {
             const GBQues &q = g->CategoryItems[slot];
@@ -44,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(CategoryIndex, WorkedExample)
+TEST_F(CategoryIndex, SummaryFromTheLastBodyLineAndTitlesTrimmed)
 {
     EXPECT_EQ(read("3,Form on top,x\r\nfirst text\r\nsecond text\r\n<END>\r\n"
                    "4,  Tray icon\r\n--END>--\r\n"),
@@ -65,6 +65,15 @@ TEST_F(CategoryIndex, FileShapes)
         {"no final line end", "1,A\r\nbody\r\nEND>", {{"A", "A\r\nbody", "A"}}},
         {"blank last line adds no item", "1,A\r\nEND>\r\n\r\n", {{"A", "A", "A"}}},
         {"spaces on the last line add no item", "1,A\r\nEND>\r\n   ", {{"A", "A", "A"}}},
+        {"many blank and space-only lines add no item",
+         "1,A\r\nEND>\r\n\r\n  \r\n\t\r\n\r\n",
+         {{"A", "A", "A"}}},
+        {"a blank title line before a record end is a record",
+         "1,A\r\nEND>\r\n\r\nEND>\r\n\r\n",
+         {{"A", "A", "A"}, {"", "", ""}}},
+        {"blank lines before text at the end are a record",
+         "1,A\r\nEND>\r\n\r\n \r\ntext",
+         {{"A", "A", "A"}, {"", "\r\ntext", ""}}},
         {"file ends inside a record", "1,A\r\nbody\r\n2,B\r\nmore", {{"A", "A\r\nmore", "A"}}},
         {"file ends after a title line", "1,A\r\nEND>\r\n2,B", {{"A", "A", "A"}, {"B", "B", "B"}}},
         {"empty title", "1, ,x\r\nbody\r\nEND>\r\n", {{"", "\r\nbody", ""}}},
@@ -84,7 +93,7 @@ TEST_F(CategoryIndex, CountsAndLeftovers)
     EXPECT_EQ(g->CategoryItemCount, 1);
     EXPECT_EQ(g->CategoryItems[2].Title, "B") << "slots beyond the read keep their items";
 
-    ReadIndex1(*g, {tree.dataRoot(), "\\doc\\new\\missing\\index1.txt"});
+    ReadIndex1(*g, {tree.dataRoot(), layout::CategoryIndex("missing")});
     EXPECT_EQ(g->CategoryItemCount, 0);
     EXPECT_EQ(g->CategoryItems[1].Title, "X");
 

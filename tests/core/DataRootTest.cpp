@@ -26,13 +26,12 @@ TEST(DataRoot, FolderOfTheExecutableWhateverItsName)
         EXPECT_EQ(DataRootFromExePath(c.exe), c.root) << c.exe;
 }
 
-TEST(DataRoot, FolderNamesKeepTheirCharacters)
+TEST(DataRoot, FolderNamesKeepTheirBytes)
 {
-    // 资料 is within GBK; 한 and 📚 are not, and still round-trip through GB18030.
-    const std::string exe = "/home/\xE8\xB5\x84\xE6\x96\x99/\xED\x95\x9C\xF0\x9F\x93\x9A/quillmoor";
-    const Bytes root = DataRootFromExePath(exe);
-    EXPECT_EQ(root.substr(0, 10), "/home/\xD7\xCA\xC1\xCF");
-    EXPECT_EQ(ToUtf8(DecodeGb18030(root)), exe.substr(0, exe.rfind('/')));
+    // Not decoded at all: UTF-8 outside GBK, a byte that is not UTF-8, a backslash.
+    const std::string folder =
+        "/home/\xE8\xB5\x84\xE6\x96\x99/\xED\x95\x9C\xF0\x9F\x93\x9A/\xFF\\x";
+    EXPECT_EQ(DataRootFromExePath(folder + "/quillmoor"), folder);
 }
 
 TEST(DataRoot, RunningProgram)

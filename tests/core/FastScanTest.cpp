@@ -1,7 +1,6 @@
 #include "FastScan.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 using namespace qm;
@@ -11,9 +10,11 @@ using namespace qm;
 TEST(FastScan, AgreesWithPlainSearches)
 {
     std::mt19937 random(936);
-    const char alphabet[] = "<li>!-end:\r\n\x1A" "ab";
+    const char alphabet[] = "<li>!-end:\r\n\x1A"
+                            "ab";
     std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2);
-    const std::string patterns[] = {"<li>", "<!--end:", ":<p>", "<hr", "END>", "<", "ab", "Follow Ups:"};
+    const std::string patterns[] = {"<li>", "<!--end:", ":<p>", "<hr",
+                                    "END>", "<",        "ab",   "Follow Ups:"};
     for (int round = 0; round < 20000; ++round) {
         std::string text(std::uniform_int_distribution<std::size_t>(0, 70)(random), ' ');
         for (char &c : text)

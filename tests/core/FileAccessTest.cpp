@@ -1,10 +1,12 @@
 #include "FileAccess.h"
 
+#include "FileTooLarge.h"
 #include "IoFailure.h"
 #include "NativePath.h"
 #include "TempTree.h"
 #include "TextCodec.h"
 #include "TextFile.h"
+#include "WholeFile.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -12,7 +14,9 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +56,29 @@ int inChild(const std::function<int()> &body)
 
 constexpr uid_t Nobody = 65534;
 
+// A listening socket at `path`, left in place for the test's life.
+void bindSocket(const fs::path &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    ASSERT_EQ(bind(s, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+}
+
+std::size_t openDescriptors()
+{
+    return std::size_t(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+fs::path sparseFile(const qmtest::TempTree &tree, const std::string &relative, off_t size)
+{
+    const fs::path file = tree.write(relative, "");
+    fs::resize_file(file, std::uintmax_t(size));
+    return file;
+}
+
 } // namespace
 
 TEST(FileAccess, ErrorCodes)
@@ -63,6 +90,7 @@ TEST(FileAccess, ErrorCodes)
     ASSERT_EQ(symlink("loop-b", (tree.root() / "loop-a").c_str()), 0);
     ASSERT_EQ(symlink("loop-a", (tree.root() / "loop-b").c_str()), 0);
     ASSERT_EQ(mkfifo((tree.root() / "pipe").c_str(), 0644), 0);
+    bindSocket(tree.root() / "socket");
 
     struct Case
     {
@@ -76,6 +104,7 @@ TEST(FileAccess, ErrorCodes)
         {"a file used as a folder", "\\doc\\1.htm\\x", 3},
         {"a folder opened as a file", "\\doc\\new", 5},
         {"a pipe is not a text file", "\\pipe", 5},
+        {"nor is a socket", "\\socket", 5},
         {"climbing out of the collection", "\\doc\\..\\doc\\1.htm", 5},
         {"climbing out with slashes", "/doc/../doc/1.htm", 5},
         {"a NUL byte would shorten the name", "\\doc\\1.htm\0.txt"s, 123},
@@ -158,17 +187,168 @@ TEST(FileAccess, GbkTrailByteThatLooksLikeABackslash)
     qmtest::TempTree tree;
     // 乗 is 0x81 0x5C in code page 936; cut at the 0x5C it would name a folder "\x81".
     tree.write("\xE4\xB9\x97/f.txt", "one character");
-    EXPECT_EQ(NativeSpelling("a\\\x81\x5C\\f"), "a/\xE4\xB9\x97/f");
+    EXPECT_EQ(NativeRest("a\\\x81\x5C\\f"), "a/\xE4\xB9\x97/f");
     EXPECT_EQ(firstLine({tree.dataRoot(), "\\\x81\x5C\\f.txt"}), "one character");
     EXPECT_FALSE(ClimbsOut("\\\x81\x5C..\\x")) << "the 0x5C belongs to the character";
 }
 
-TEST(FileAccess, InstallFolderOutsideGbk)
+TEST(FileAccess, FileNamesReadAsTheListShowsThem)
 {
     qmtest::TempTree tree;
-    const std::string folder = "\xED\x95\x9C\xEA\xB8\x80\xF0\x9F\x93\x9A"; // 한글📚
-    tree.write(folder + "/doc/1.htm", "page one");
-    const Bytes root = EncodeGb18030(FromUtf8(tree.root().string() + "/" + folder));
-    EXPECT_EQ(firstLine({root, "\\doc\\1.htm"}), "page one");
-    EXPECT_EQ(ToUtf8(DisplayPath(root + "\\doc")), tree.root().string() + "/" + folder + "/doc");
+    struct Case
+    {
+        const char *name;
+        Bytes gbk;        // as the collection's index gives it
+        std::string disk; // UTF-8, as the file system holds it
+    } cases[] = {
+        {"euro sign", "\x80 \xC5\xB7\xD4\xAA.txt", "\xE2\x82\xAC \xE6\xAC\xA7\xE5\x85\x83.txt"},
+        {"0xFF", "\xFF.txt", "\xEF\xA3\xB5.txt"},                           // U+F8F5
+        {"user-defined area", "\xA2\xE3.txt", "\xEE\x9D\xAC.txt"},          // U+E76C
+        {"four-byte code", "\x94\x39\xDF\x32.txt", "\xF0\x9F\x93\x9A.txt"}, // 📚
+    };
+    for (const Case &c : cases) {
+        tree.write(c.disk, c.name);
+        EXPECT_EQ(firstLine({tree.dataRoot(), "\\" + c.gbk}), c.name) << c.name;
+    }
+}
+
+// Wherever the list's decoder defines a character, the file name is that character.
+TEST(FileAccess, PathDecodingAgreesWithTheDisplayForEveryCode)
+{
+    const auto agree = [](const Bytes &code) {
+        const std::u16string shown = DecodeGbk(code);
+        return shown.find(u'\uFFFD') != std::u16string::npos || DecodeGbkPath(code) == shown;
+    };
+    for (int b = 0; b < 256; ++b)
+        EXPECT_TRUE(agree(Bytes(1, char(b)))) << b;
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail)
+            EXPECT_TRUE(agree({char(lead), char(trail)})) << lead << ' ' << trail;
+}
+
+TEST(FileAccess, InstallFolderIsTheFileSystemsOwnBytes)
+{
+    struct Case
+    {
+        const char *name;
+        std::string folder;
+    } cases[] = {
+        {"not UTF-8", "coll\xFF"},
+        {"a backslash", "a\\b"},
+        {"outside GBK", "\xED\x95\x9C\xEA\xB8\x80\xF0\x9F\x93\x9A"}, // 한글📚
+    };
+    for (const Case &c : cases) {
+        qmtest::TempTree tree;
+        tree.write(c.folder + "/doc/1.htm", "page one");
+        const Bytes root = tree.root().string() + "/" + c.folder;
+        EXPECT_EQ(firstLine({root, "\\doc\\1.htm"}), "page one") << c.name;
+    }
+    EXPECT_EQ(ToUtf8(DisplayPath({"/a/\xED\x95\x9C", "\\doc\\\xB1\xEA"})),
+              "/a/\xED\x95\x9C/doc/标");
+}
+
+TEST(FileAccess, LinksMustStayInsideTheirCollectionFolder)
+{
+    qmtest::TempTree tree, elsewhere;
+    const fs::path root = tree.root();
+    tree.write("doc/1.htm", "page");
+    tree.write("doc/messages/1.html", "message");
+    tree.write("pic/background.jpg", "picture");
+    elsewhere.write("secret.txt", "secret");
+    elsewhere.write("cat/index1.txt", "secret index");
+    const auto link = [&](const fs::path &target, const std::string &at) {
+        fs::create_symlink(target, root / at);
+    };
+    link("1.htm", "doc/same-folder.htm");
+    link("../1.htm", "doc/messages/up-inside-doc.html");
+    link(elsewhere.root() / "secret.txt", "doc/messages/out.html");
+    link(elsewhere.root() / "cat", "doc/cat");
+    link("../pic/background.jpg", "doc/picture-from-doc.htm");
+    link("../doc/1.htm", "pic/page-from-pic.jpg");
+    link("/dev/null", "doc/device.htm");
+    link("/proc/self/pagemap", "doc/pagemap.htm");
+
+    struct Case
+    {
+        const char *name;
+        Bytes rest;
+        Bytes line; // empty: refused as access denied
+    } cases[] = {
+        {"link within its folder", "\\doc\\same-folder.htm", "page"},
+        {"link up, still inside doc", "\\doc\\messages\\up-inside-doc.html", "page"},
+        {"file outside the collection", "\\doc\\messages\\out.html", ""},
+        {"category folder outside", "\\doc\\cat\\index1.txt", ""},
+        {"doc reaching into pic", "\\doc\\picture-from-doc.htm", ""},
+        {"pic reaching into doc", "\\pic\\page-from-pic.jpg", ""},
+        {"device", "\\doc\\device.htm", ""},
+        {"endless file of the system", "\\doc\\pagemap.htm", ""},
+    };
+    for (const Case &c : cases) {
+        if (c.line.empty())
+            EXPECT_EQ(openCode({tree.dataRoot(), c.rest}), IoCode::AccessDenied) << c.name;
+        else
+            EXPECT_EQ(firstLine({tree.dataRoot(), c.rest}), c.line) << c.name;
+    }
+}
+
+TEST(FileAccess, DocMayItselfBeALinkToACollectionElsewhere)
+{
+    qmtest::TempTree tree, disc;
+    disc.write("doc/1.htm", "page on the disc");
+    disc.write("pic/background.jpg", "picture on the disc");
+    tree.mkdir("pic");
+    fs::create_symlink(disc.root() / "doc", tree.root() / "doc");
+    fs::create_symlink(disc.root() / "pic" / "background.jpg",
+                       disc.root() / "doc" / "into-the-discs-pic.htm");
+    EXPECT_EQ(firstLine({tree.dataRoot(), "\\doc\\1.htm"}), "page on the disc");
+    EXPECT_EQ(firstLine({tree.dataRoot(), "\\DOC\\1.htm"}), "page on the disc");
+    EXPECT_EQ(openCode({tree.dataRoot(), "\\doc\\into-the-discs-pic.htm"}), IoCode::AccessDenied);
+}
+
+TEST(FileAccess, EveryRefusalClosesItsDescriptor)
+{
+    qmtest::TempTree tree, elsewhere;
+    tree.write("doc/1.htm", "x");
+    tree.mkdir("doc/new");
+    ASSERT_EQ(mkfifo((tree.root() / "doc/pipe").c_str(), 0644), 0);
+    fs::create_symlink(elsewhere.write("out.txt", "x"), tree.root() / "doc/out.htm");
+    sparseFile(tree, "doc/huge.htm", off_t(MaxCollectionFileBytes) + 1);
+    const std::size_t before = openDescriptors();
+    for (const char *rest : {"\\doc\\new", "\\doc\\pipe", "\\doc\\out.htm", "\\doc\\huge.htm",
+                             "\\doc\\missing.htm", "\\doc\\1.htm"}) {
+        try {
+            TextFile file({tree.dataRoot(), rest});
+        } catch (const Failure &) {
+        }
+    }
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+TEST(FileAccess, FilesOverTheSizeLimitAreRefusedByName)
+{
+    qmtest::TempTree tree;
+    sparseFile(tree, "doc/at-the-limit.htm", off_t(MaxCollectionFileBytes));
+    sparseFile(tree, "doc/8.htm", off_t(8) << 30);
+    EXPECT_EQ(openCode({tree.dataRoot(), "\\doc\\at-the-limit.htm"}), 0);
+    try {
+        // Readers that pass over a missing file still let this one reach the user.
+        TextFile::OpenIfPossible({tree.dataRoot(), "\\doc\\8.htm"});
+        ADD_FAILURE() << "an 8 GB page was opened";
+    } catch (const FileTooLarge &failure) {
+        EXPECT_EQ(failure.message(),
+                  "The file " + tree.dataRoot() + "/doc/8.htm is larger than 64 MB");
+    }
+}
+
+TEST(FileAccess, ReadingStopsWhenAFileGrowsPastTheLimit)
+{
+    qmtest::TempTree tree;
+    const fs::path file = tree.write("doc/growing.htm", "first line\n");
+    TextFile text({tree.dataRoot(), "\\doc\\growing.htm"});
+    fs::resize_file(file, MaxCollectionFileBytes + 1);
+    EXPECT_EQ(text.ReadLine(), "first line");
+    EXPECT_THROW(while (!text.Eof()) text.ReadLine(), FileTooLarge);
+
+    // The system's files of size 0 that never end, read as DataRoot's own.
+    EXPECT_THROW(ReadWholeFile({"/proc/self", "\\pagemap"}, 1u << 20), FileTooLarge);
 }

@@ -1,6 +1,9 @@
 #include "ForumIndexReader.h"
 
+#include "CollectionLayout.h"
+#include "ForumPageWriter.h"
 #include "IoFailure.h"
+#include "ReferenceEntities.h"
 #include "StrOps.h"
 #include "TempTree.h"
 
@@ -15,21 +18,18 @@ namespace {
 
 Bytes question(const Bytes &id, const Bytes &title)
 {
-    return "<li><a href=\"messages/" + id + ".html\"><b>" + title + "</b></a> - Li</li>";
+    return qmtest::forum::MessageLine(id, title, true, "Li");
 }
 Bytes reply(const Bytes &id, const Bytes &title)
 {
-    return "<li><a href=\"messages/" + id + ".html\">" + title + "</a> - Wu</li>";
+    return qmtest::forum::MessageLine(id, title, false, "Wu");
 }
-const Bytes End = "<!--end: 1-->";
+const Bytes End = qmtest::forum::EndLine("1");
 const Bytes Plain = "<ul>";
 
 Bytes page(const std::vector<Bytes> &lines)
 {
-    Bytes text;
-    for (const Bytes &line : lines)
-        text += line + "\r\n";
-    return text;
+    return qmtest::forum::Lines(lines);
 }
 
 struct Topic
@@ -57,8 +57,7 @@ class ForumIndex : public ::testing::Test
 protected:
     std::vector<Topic> read(const Bytes &content, bool second = false)
     {
-        tree.write("doc/1.htm", content);
-        const CollectionPath path{tree.dataRoot(), "\\doc\\1.htm"};
+        const CollectionPath path = tree.put(layout::ForumPage(1), content);
         second ? ReadIndex2(*g, path) : ReadIndex(*g, path);
         return listed(*g);
     }
@@ -67,8 +66,9 @@ protected:
     std::unique_ptr<Global> g = std::make_unique<Global>();
 };
 
-// Lines 2 to 16 of the worked example, a plain first line before them.
-const Bytes WorkedExample = page({
+// Two answered topics, one with a reply to its reply, and between them an unanswered one;
+// the last, Delta, ends the page.
+const Bytes AnsweredAndUnanswered = page({
     Plain,
     question("100", "Alpha"),
     Plain,
@@ -89,17 +89,17 @@ const Bytes WorkedExample = page({
 
 } // namespace
 
-TEST_F(ForumIndex, WorkedExampleWithTheLastTopicKept)
+TEST_F(ForumIndex, AnsweredTopicsListedAndThePageEndKept)
 {
     // Gamma has a single end marker and is dropped; Delta, the page's last topic, is
     // closed by two and is listed.
-    EXPECT_EQ(read(WorkedExample),
+    EXPECT_EQ(read(AnsweredAndUnanswered),
               (std::vector<Topic>{{"Alpha", "100", "101"}, {"Delta", "104", "105"}}));
 }
 
 TEST_F(ForumIndex, SecondReaderTakesTheLinkText)
 {
-    const auto topics = read(WorkedExample, true);
+    const auto topics = read(AnsweredAndUnanswered, true);
     ASSERT_EQ(topics.size(), 2u);
     EXPECT_EQ(topics[0].title, "<b>Alpha</b>");
 }
@@ -173,28 +173,28 @@ TEST_F(ForumIndex, FieldRuleWithMissingMarkers)
 
 TEST_F(ForumIndex, MissingPages)
 {
-    read(WorkedExample);
-    ReadIndex(*g, {tree.dataRoot(), "\\doc\\3.htm"});
+    read(AnsweredAndUnanswered);
+    ReadIndex(*g, {tree.dataRoot(), layout::ForumPage(3)});
     EXPECT_EQ(g->ForumTopicCount, 0) << "no topics of another page are left listed";
 
-    read(WorkedExample);
-    try {
-        ReadIndex2(*g, {tree.dataRoot(), "\\doc\\7.htm"});
-        FAIL() << "the second reader reports a missing page";
-    } catch (const IoFailure &failure) {
-        EXPECT_EQ(failure.code(), 2);
-    }
-    EXPECT_EQ(g->ForumTopicCount, 2);
-    try {
-        ReadIndex2(*g, {tree.dataRoot(), "\\nodoc\\7.htm"});
-    } catch (const IoFailure &failure) {
-        EXPECT_EQ(failure.code(), 3);
-    }
+    read(AnsweredAndUnanswered);
+    // The second reader reports a missing page: the failure's code, 0 when there is none.
+    const auto failureOfSecondReader = [&](const Bytes &rest) {
+        try {
+            ReadIndex2(*g, {tree.dataRoot(), rest});
+        } catch (const IoFailure &failure) {
+            return failure.code();
+        }
+        return 0;
+    };
+    EXPECT_EQ(failureOfSecondReader(layout::ForumPage(7)), 2);
+    EXPECT_EQ(g->ForumTopicCount, 2) << "the page read before stays";
+    EXPECT_EQ(failureOfSecondReader("\\nodoc\\7.htm"), 3);
 }
 
 TEST_F(ForumIndex, SlotsBeyondTheReadKeepTheirText)
 {
-    read(WorkedExample);
+    read(AnsweredAndUnanswered);
     read(page({question("9", "Z"), reply("8", "Re"), End, End}));
     EXPECT_EQ(g->ForumTopicCount, 1);
     EXPECT_EQ(g->ForumTopics[2].Title, "Delta");
@@ -236,14 +236,6 @@ TEST(HtmlToStr, Entities)
 // The one-pass decoding gives what replacing the leftmost entity again and again gives.
 TEST(HtmlToStr, SameAsRepeatedReplaceOnce)
 {
-    const auto slow = [](Bytes text) {
-        const std::pair<Bytes, Bytes> pairs[] = {
-            {"&amp;", "&"}, {"&quot;", "\""}, {"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"}};
-        for (const auto &[entity, replacement] : pairs)
-            while (Pos(entity, text))
-                text = ReplaceOnce(text, entity, replacement);
-        return text;
-    };
     const Bytes pieces[] = {"&",      "amp;",  "&amp;", "&lt;", "lt;", "&quot;", "quot;",
                             "&nbsp;", "nbsp;", "&gt;",  "gt;",  "a",   ";",      "x"};
     std::mt19937 random(936);
@@ -253,6 +245,6 @@ TEST(HtmlToStr, SameAsRepeatedReplaceOnce)
         const int length = std::uniform_int_distribution<>(0, 12)(random);
         for (int i = 0; i < length; ++i)
             text += pieces[piece(random)];
-        ASSERT_EQ(HtmlToStr(text), slow(text)) << text;
+        ASSERT_EQ(HtmlToStr(text), qmtest::DecodeEntitiesByDefinition(text)) << text;
     }
 }

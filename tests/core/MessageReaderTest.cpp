@@ -1,5 +1,6 @@
 #include "MessageReader.h"
 
+#include "CollectionLayout.h"
 #include "IoFailure.h"
 #include "TempTree.h"
 
@@ -19,7 +20,8 @@ Bytes page(const std::vector<Bytes> &lines)
     return text;
 }
 
-const Bytes WorkedExample = page({
+// A reply to an earlier topic, with the header lines the reader counts.
+const Bytes ReplyWithReference = page({
     "<title>any text:<p></title>",
     "Asked by Li:<p>",
     "Reply to: Old topic, by Wu:<p>",
@@ -34,7 +36,7 @@ class Message : public ::testing::Test
 protected:
     std::optional<Bytes> read(const Bytes &content, MessagePart part)
     {
-        tree.write("doc/messages/m.html", content);
+        tree.put(layout::MessagePage("m"), content);
         return ReadMessage(tree.dataRoot(), "m", part);
     }
 
@@ -43,11 +45,11 @@ protected:
 
 } // namespace
 
-TEST_F(Message, WorkedExample)
+TEST_F(Message, ReferenceLineNeverShown)
 {
     // The reference line and its whole line break go; the body keeps its last byte.
-    EXPECT_EQ(read(WorkedExample, MessagePart::Question), "How do I hide\r\na form?\r\n");
-    EXPECT_EQ(read(WorkedExample, MessagePart::Reply), "How do I hide\r\na form?\r\n");
+    EXPECT_EQ(read(ReplyWithReference, MessagePart::Question), "How do I hide\r\na form?\r\n");
+    EXPECT_EQ(read(ReplyWithReference, MessagePart::Reply), "How do I hide\r\na form?\r\n");
 }
 
 TEST_F(Message, BodyShapes)
@@ -110,17 +112,9 @@ TEST_F(Message, Ids)
 
 TEST_F(Message, PagesThatCannotBeOpened)
 {
-    tree.write("doc/messages/.html", page({"1", "h:<p>", "h:<p>", "empty id"}));
+    tree.put(layout::MessagePage(""), page({"1", "h:<p>", "h:<p>", "empty id"}));
     EXPECT_EQ(ReadMessage(tree.dataRoot(), "404", MessagePart::Question), std::nullopt);
     EXPECT_EQ(ReadMessage(tree.dataRoot(), "..\\..\\x", MessagePart::Reply), std::nullopt);
-    tree.mkdir("doc/messages/dir.html");
+    tree.mkdir(layout::RelativeUtf8(layout::MessagePage("dir")));
     EXPECT_EQ(ReadMessage(tree.dataRoot(), "dir", MessagePart::Reply), std::nullopt);
-}
-
-TEST(DropReplyReference, Rule)
-{
-    EXPECT_EQ(DropReplyReference("Reply to: a:\r\nb\r\n"), "b\r\n");
-    EXPECT_EQ(DropReplyReference("no reference:\r\nb"), "no reference:\r\nb");
-    EXPECT_EQ(DropReplyReference("Reply to: x:\r"), "");
-    EXPECT_EQ(DropReplyReference("Reply to: x"), "Reply to: x");
 }

@@ -1,9 +1,7 @@
 #include "StrOps.h"
 
 #include "ErrorText.h"
-#include "IoFailure.h"
 
-#include <climits>
 #include <gtest/gtest.h>
 
 using namespace qm;
@@ -72,15 +70,11 @@ TEST(StrOps, TrimRemovesControlBytesAndSpacesAtTheEnds)
     EXPECT_EQ(Trim(""), "");
 }
 
-TEST(StrOps, NulLengthAndDecimalText)
+TEST(StrOps, NulLengthStopsAtTheFirstNul)
 {
     EXPECT_EQ(NulLength("abc\0ef"s), 3u);
     EXPECT_EQ(NulLength("abc"), 3u);
     EXPECT_EQ(NulLength(""), 0u);
-    EXPECT_EQ(DecimalText(0), "0");
-    EXPECT_EQ(DecimalText(18), "18");
-    EXPECT_EQ(DecimalText(-7), "-7");
-    EXPECT_EQ(DecimalText(INT32_MIN), "-2147483648");
 }
 
 TEST(ErrorBox, FullStopAfterLettersDigitsAndChinese)
@@ -99,18 +93,4 @@ TEST(ErrorBox, FullStopAfterLettersDigitsAndChinese)
     };
     for (const Case &c : cases)
         EXPECT_EQ(ErrorBoxText(c.message), c.shown);
-}
-
-TEST(IoFailure, MessagesByCode)
-{
-    EXPECT_EQ(IoMessage(2), "File not found");
-    EXPECT_EQ(IoMessage(3), "Invalid filename");
-    EXPECT_EQ(IoMessage(4), "Too many open files");
-    EXPECT_EQ(IoMessage(5), "File access denied");
-    EXPECT_EQ(IoMessage(100), "Read beyond end of file");
-    EXPECT_EQ(IoMessage(101), "Disk full");
-    EXPECT_EQ(IoMessage(106), "Invalid numeric input");
-    EXPECT_EQ(IoMessage(32), "I/O error 32");
-    EXPECT_EQ(IoFailure(2).code(), 2);
-    EXPECT_STREQ(IoFailure(40).what(), "I/O error 40");
 }

@@ -3,6 +3,7 @@
 
 #include "JpegCodec.h"
 #include "JpegMarkers.h"
+#include "WindowFigures.h"
 
 #include <QFile>
 #include <QImage>
@@ -82,32 +83,27 @@ void ResourcePicturesTest::backgroundIsAProgressive800x600Jpeg()
 void ResourcePicturesTest::backgroundLeavesTheControlsTheirColours_data()
 {
     QTest::addColumn<QRect>("inside");
-    QTest::addColumn<int>("red");
-    QTest::addColumn<int>("green");
-    QTest::addColumn<int>("blue");
-    QTest::newRow("topic list") << QRect(5, 83, 428, 161).adjusted(3, 3, -3, -3) << 204 << 204
-                                << 255;
-    QTest::newRow("question pane")
-        << QRect(434, 83, 361, 161).adjusted(3, 3, -3, -3) << 204 << 204 << 255;
-    QTest::newRow("answer pane") << QRect(10, 275, 780, 318).adjusted(3, 3, -3, -3) << 204 << 204
-                                 << 255;
-    QTest::newRow("radio button 大陆")
-        << QRect(112, 56, 57, 17).adjusted(3, 3, -3, -3) << 166 << 202 << 240;
-    QTest::newRow("radio button 港台")
-        << QRect(184, 56, 57, 17).adjusted(3, 3, -3, -3) << 166 << 202 << 240;
+    QTest::addColumn<QColor>("colour");
+    const auto row = [](const char *name, const QRect &control, const QColor &colour) {
+        QTest::newRow(name) << control.adjusted(3, 3, -3, -3) << colour;
+    };
+    using namespace qm::figures;
+    row("topic list", TopicList, qm::Palette::Lavender);
+    row("question pane", QuestionPane, qm::Palette::Lavender);
+    row("answer pane", AnswerPane, qm::Palette::Lavender);
+    row("radio button 大陆", CategorySource, qm::Palette::SkyBlue);
+    row("radio button 港台", ForumSource, qm::Palette::SkyBlue);
 }
 
 void ResourcePicturesTest::backgroundLeavesTheControlsTheirColours()
 {
     QFETCH(QRect, inside);
-    QFETCH(int, red);
-    QFETCH(int, green);
-    QFETCH(int, blue);
+    QFETCH(QColor, colour);
     const std::optional<qm::RgbImage> image =
         qm::DecodeJpeg(readFile(QStringLiteral(":/pictures/background.jpg")));
     QVERIFY(image);
-    QVERIFY2(distance(meanColour(*image, inside), Rgb{double(red), double(green), double(blue)}) <
-                 4,
+    QVERIFY2(distance(meanColour(*image, inside),
+                      Rgb{double(colour.red()), double(colour.green()), double(colour.blue())}) < 4,
              "the design does not match the control's place");
 }
 

@@ -25,6 +25,10 @@ QString underline(QTextCharFormat::UnderlineStyle style)
         return QStringLiteral("u.dot");
     case QTextCharFormat::DashUnderline:
         return QStringLiteral("u.dash");
+    case QTextCharFormat::DashDotLine:
+        return QStringLiteral("u.dashdot");
+    case QTextCharFormat::DashDotDotLine:
+        return QStringLiteral("u.dashdotdot");
     case QTextCharFormat::WaveUnderline:
         return QStringLiteral("u.wave");
     default:
@@ -54,6 +58,23 @@ QStringList characterTags(const QTextCharFormat &format)
     return tags;
 }
 
+QString tabText(const QTextOption::Tab &tab)
+{
+    const char16_t kinds[] = {u'L', u'R', u'C', u'D'};
+    return QChar(kinds[tab.type]) + number(tab.position);
+}
+
+// The first stops only: past the ones a paragraph sets come many default ones.
+QString tabsTag(const QList<QTextOption::Tab> &tabs)
+{
+    constexpr qsizetype Shown = 3;
+    QStringList shown;
+    for (qsizetype i = 0; i < qMin(tabs.size(), Shown); ++i)
+        shown << tabText(tabs[i]);
+    return QStringLiteral("tabs=") + shown.join(u',') +
+           (tabs.size() > Shown ? QStringLiteral("…") : QString());
+}
+
 QString paragraphTags(const QTextBlockFormat &format)
 {
     QStringList tags;
@@ -72,6 +93,8 @@ QString paragraphTags(const QTextBlockFormat &format)
         if (value != 0)
             tags << QString::fromUtf16(name) + number(value);
     }
+    if (!format.tabPositions().isEmpty())
+        tags << tabsTag(format.tabPositions());
     return tags.isEmpty() ? QString() : u'[' + tags.join(u' ') + u']';
 }
 

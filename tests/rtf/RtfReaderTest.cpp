@@ -1,6 +1,7 @@
 #include "RtfReader.h"
 
 #include "DocumentDescription.h"
+#include "LayoutBounds.h"
 #include "RtfPictures.h"
 
 #include <QFont>
@@ -35,6 +36,18 @@ QByteArray binaryPicture(const char *words, const QByteArray &data)
 {
     return QByteArray("{\\pict") + words + "\\bin" + QByteArray::number(data.size()) + ' ' + data +
            '}';
+}
+
+// A JPEG whose header claims a large picture but whose data stops early: it fails to
+// decode only after the work of a large one has begun.
+QByteArray largeDamagedJpeg()
+{
+    QByteArray jpeg = qmtest::JpegOf(QSize(16, 8), Qt::blue);
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    const char side[] = {char(8000 >> 8), char(8000 & 0xff)};
+    jpeg.replace(frame + 5, 2, side, 2);
+    jpeg.replace(frame + 7, 2, side, 2);
+    return jpeg.left(jpeg.size() - 8);
 }
 
 QByteArray inRtf(const QByteArray &body)
@@ -80,6 +93,8 @@ private Q_SLOTS:
     void skippedDestinations() { compareDescription(); }
     void characterFormats_data();
     void characterFormats() { compareDescription(); }
+    void underlineKinds_data();
+    void underlineKinds() { compareDescription(); }
     void paragraphFormats_data();
     void paragraphFormats() { compareDescription(); }
     void pictures_data();
@@ -95,6 +110,7 @@ private Q_SLOTS:
     void replacesThePreviousContent();
     void largeDocumentsKeepAllText_data();
     void largeDocumentsKeepAllText();
+    void textPastWhatAPaneShowsIsCut();
 };
 
 void RtfReaderTest::text_data()
@@ -236,8 +252,6 @@ void RtfReaderTest::characterFormats_data()
     addRow("formats restored at the end of each group", R"({\rtf1 {\i i{\ul u{\strike s}}}n})",
            QStringLiteral("{i:i}{i u:u}{i u s:s}n"));
     addRow("underline off", R"({\rtf1\ul a\ulnone b\ul c\ul0 d})", QStringLiteral("{u:a}b{u:c}d"));
-    addRow("underline kinds", R"({\rtf1{\uld a}{\ulwave b}{\uldash c}{\uldb d}{\ulw e}})",
-           QStringLiteral("{u.dot:a}{u.wave:b}{u.dash:c}{u:de}"));
     addRow("\\plain", R"({\rtf1\b\i\ul\strike\fs40 a\plain b})",
            QStringLiteral("{b i u s pt=20:a}b"));
     addRow("font size in half points", R"({\rtf1\fs18 a\fs31 b\fs c})",
@@ -269,20 +283,69 @@ void RtfReaderTest::characterFormats_data()
     addRow("an unknown font number", R"({\rtf1{\fonttbl{\f0 Arial;}}\f9 a})", QStringLiteral("a"));
 }
 
+// Each kind shows in the nearest line Qt draws, and \ulnone and \ul0 end it.
+void RtfReaderTest::underlineKinds_data()
+{
+    descriptionColumns();
+    const std::pair<const char *, const char *> kinds[] = {
+        {"ul", "u"},
+        {"uld", "u.dot"},
+        {"uldash", "u.dash"},
+        {"uldashd", "u.dashdot"},
+        {"uldashdd", "u.dashdotdot"},
+        {"uldb", "u"},
+        {"ulth", "u"},
+        {"ulw", "u"},
+        {"ulwave", "u.wave"},
+        {"ulhwave", "u.wave"},
+        {"ululdbwave", "u.wave"},
+        {"ulthd", "u.dot"},
+        {"ulldash", "u.dash"},
+        {"ulthdash", "u.dash"},
+        {"ulthdashd", "u.dashdot"},
+        {"ulthdashdd", "u.dashdotdot"},
+        {"ulthldash", "u.dash"},
+    };
+    for (const auto &[word, tag] : kinds) {
+        const QByteArray w(word);
+        const QString t = QString::fromLatin1(tag);
+        QTest::newRow(word) << "{\\rtf1 a\\" + w + " b\\ulnone c\\" + w + " d\\ul0 e}"
+                            << QStringLiteral("a{%1:b}c{%1:d}e").arg(t);
+    }
+    addRow("a kind switched off by its own word", R"({\rtf1\uldb a\uldb0 b})",
+           QStringLiteral("{u:a}b"));
+    addRow("the group ends it", R"({\rtf1{\ulwave a}b})", QStringLiteral("{u.wave:a}b"));
+}
+
 void RtfReaderTest::paragraphFormats_data()
 {
     descriptionColumns();
     addRow("alignment", R"({\rtf1\qc c\par\qr r\par\qj j\par\ql l})",
            QStringLiteral("[center]c\n[right]r\n[justify]j\nl"));
     addRow("indents in twips", R"({\rtf1\li600\ri300\fi-150 a})",
-           QStringLiteral("[li=40 ri=20 fi=-10]a"));
+           QStringLiteral("[li=40 ri=20 fi=-10 tabs=L10,L18,L66…]a"));
     addRow("space before and after", R"({\rtf1\sb300\sa150 a})", QStringLiteral("[sb=20 sa=10]a"));
     addRow("\\pard resets", R"({\rtf1\qc\li300 a\par\pard b})",
-           QStringLiteral("[center li=20]a\nb"));
+           QStringLiteral("[center li=20 tabs=L28,L76,L124…]a\nb"));
     addRow("a paragraph takes the format in force at its end", R"({\rtf1 a\qc\par\pard b\qr})",
            QStringLiteral("[center]a\n[right]b"));
     addRow("paragraph formats belong to their group", R"({\rtf1{\qc a\par}b})",
            QStringLiteral("[center]a\nb"));
+    // Qt measures stops from the first line's start; then come the default stops.
+    addRow("a hanging indent is a stop", R"({\rtf1\fi-360\li360 \bullet\tab a})",
+           QStringLiteral("[li=24 fi=-24 tabs=L24,L48,L96…]\u2022\ta"));
+    addRow("stops from the first line's start", R"({\rtf1\li720\tx1440\tqr\tx2880 a})",
+           QStringLiteral("[li=48 tabs=L48,R144,L192…]a"));
+    addRow("centred and decimal stops", R"({\rtf1\tqc\tx1000\tqdec\tx2000 a})",
+           QStringLiteral("[tabs=C66.6667,D133.333,L144…]a"));
+    addRow("stops sorted", R"({\rtf1\tx2000\tx1000 a})",
+           QStringLiteral("[tabs=L66.6667,L133.333,L144…]a"));
+    addRow("\\pard clears the stops", R"({\rtf1\tx1000 a\par\pard b})",
+           QStringLiteral("[tabs=L66.6667,L96,L144…]a\nb"));
+    addRow("default stops from \\deftab", R"({\rtf1\deftab360\li100 a})",
+           QStringLiteral("[li=6.66667 tabs=L17.3333,L41.3333,L65.3333…]a"));
+    addRow("no stops where the document's own line up", R"({\rtf1\li720\fi720 a})",
+           QStringLiteral("[li=48 fi=48]a"));
 }
 
 void RtfReaderTest::pictures_data()
@@ -328,6 +391,14 @@ void RtfReaderTest::pictures_data()
            QStringLiteral("<img 8000x1>"));
     addRow("a PNG over 8000 pixels wide",
            inRtf("a" + hexPicture("\\pngblip", qmtest::PngOf(QSize(8001, 1), Qt::red))),
+           QStringLiteral("a"));
+    addRow("damaged pictures count against the number shown",
+           inRtf(hexPicture("\\pngblip", "damaged").repeated(1000) + "a" +
+                 hexPicture("\\pngblip", png)),
+           QStringLiteral("a"));
+    addRow("damaged pictures spend the pixels their header gives",
+           inRtf(hexPicture("\\jpegblip", largeDamagedJpeg()).repeated(2) + "a" +
+                 hexPicture("\\pngblip", png)),
            QStringLiteral("a"));
     addRow("a JPEG over 8000 pixels high",
            inRtf("a" + hexPicture("\\jpegblip", qmtest::JpegOf(QSize(1, 8001), Qt::red))),
@@ -465,6 +536,15 @@ void RtfReaderTest::largeDocumentsKeepAllText()
     QTextDocument document;
     QVERIFY(qm::ReadRtf(view(rtf), document));
     QCOMPARE(document.toPlainText().count(u'x'), letters);
+}
+
+void RtfReaderTest::textPastWhatAPaneShowsIsCut()
+{
+    const QByteArray rtf = "{\\rtf1 " + QByteArray(qm::MaxLayoutCharacters + 10, 'x') + "\\par y}";
+    QTextDocument document;
+    QVERIFY(qm::ReadRtf(view(rtf), document));
+    QCOMPARE(document.toPlainText().count(u'x'), qm::MaxLayoutCharacters);
+    QCOMPARE(document.lastBlock().text(), qm::CutMark());
 }
 
 QTEST_MAIN(RtfReaderTest)

@@ -17,7 +17,7 @@ std::filesystem::path SampleRuntimeDir()
 
 qm::Bytes SampleDataRoot()
 {
-    return qm::EncodeGb18030(qm::FromUtf8(SampleRuntimeDir().string()));
+    return SampleRuntimeDir().string(); // DataRoot keeps the file system's bytes
 }
 
 std::string ReadBytes(const std::filesystem::path &path)

@@ -1,6 +1,7 @@
 #include "BuildError.h"
 #include "BuiltSample.h"
 #include "CategoryIndexReader.h"
+#include "CollectionLayout.h"
 #include "ForumIndexReader.h"
 #include "MessageReader.h"
 #include "RtfEscape.h"
@@ -43,7 +44,7 @@ std::string categoryFolder(int slot)
 // The smallest source the builder accepts: one answered topic a page, one item a category.
 void writeMinimalSource(const qmtest::TempTree &tree)
 {
-    for (int page = 1; page <= 18; ++page)
+    for (int page = 1; page <= layout::ForumPageCount; ++page)
         tree.write(pageName(page), "@topic 标题\n@post 甲\n问题\n@post 乙\n回答\n");
     for (int slot = 1; slot <= 23; ++slot)
         tree.write(categoryFolder(slot) + "01.txt", "title: 条目\nsummary: 摘要\n---\n正文\n");
@@ -152,7 +153,7 @@ TEST_F(SampleBuilder, ForumPagesReadBackThroughTheProgramsReaders)
     const Bytes title = gbk("A & B <C> \"D\" E");
     for (const int page : {1, 6}) {
         SCOPED_TRACE("page " + std::to_string(page));
-        const CollectionPath path{dataRoot(), "\\doc\\" + DecimalText(page) + ".htm"};
+        const CollectionPath path{dataRoot(), layout::ForumPage(page)};
         page == 1 ? ReadIndex(*global, path) : ReadIndex2(*global, path);
         ASSERT_EQ(global->ForumTopicCount, 1);
         const LinkQues &listed = global->ForumTopics[1];
@@ -176,15 +177,14 @@ TEST_F(SampleBuilder, CategoryFilesReadBackByteForByte)
 
     const auto global = std::make_unique<Global>();
     Init(*global);
-    const Bytes folderPath = "\\doc\\new\\" + global->Categories[1].Name + "\\";
-    ReadIndex1(*global, {dataRoot(), folderPath + "index1.txt"});
+    ReadIndex1(*global, {dataRoot(), layout::CategoryIndex(global->Categories[1].Name)});
     ASSERT_EQ(global->CategoryItemCount, 4);
     EXPECT_EQ(global->CategoryItems[1].Summary, gbk("纯文本\r\n甲乙"));
 
     const auto bytesOf = [&](const char *title) {
         const std::string categoryName = categoryFolder(1).substr(std::string("src/new/").size());
-        return qmtest::ReadBytes(tree.root() / "out/doc/new" / categoryName /
-                                 (std::string(title) + ".txt"));
+        return qmtest::ReadBytes(tree.root() / "out" /
+                                 layout::RelativeUtf8(layout::ItemFile(categoryName, title)));
     };
     const struct
     {

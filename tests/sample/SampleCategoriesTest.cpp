@@ -1,5 +1,6 @@
 #include "BuiltSample.h"
 #include "CategoryIndexReader.h"
+#include "CollectionLayout.h"
 #include "IoFailure.h"
 #include "StrOps.h"
 #include "WholeFile.h"
@@ -98,8 +99,7 @@ TEST(SampleCategories, EveryListedItemHasItsTextFile)
     for (int slot = 1; slot <= decltype(Global::Categories)::Capacity; ++slot) {
         const GBStruct &category = global->Categories[slot];
         SCOPED_TRACE("category slot " + std::to_string(slot));
-        const Bytes folder = "\\doc\\new\\" + category.Name + "\\";
-        ReadIndex1(*global, {root, folder + "index1.txt"});
+        ReadIndex1(*global, {root, layout::CategoryIndex(category.Name)});
         EXPECT_GE(global->CategoryItemCount, 4);
         const int rows = std::min(global->CategoryItemCount, category.Count);
         std::set<Bytes> titles;
@@ -113,7 +113,8 @@ TEST(SampleCategories, EveryListedItemHasItsTextFile)
             EXPECT_GT(item.Summary.size(), item.Title.size() + 2);
             std::optional<Bytes> text;
             try {
-                text = ReadWholeFile({root, folder + item.FileName + ".txt"}, ItemLimit);
+                text = ReadWholeFile({root, layout::ItemFile(category.Name, item.FileName)},
+                                     ItemLimit);
             } catch (const IoFailure &failure) {
                 FAIL() << "the item's file does not open: " << failure.what();
             }

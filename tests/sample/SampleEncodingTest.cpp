@@ -1,4 +1,5 @@
 #include "BuiltSample.h"
+#include "CollectionLayout.h"
 #include "TextCodec.h"
 
 #include <filesystem>
@@ -23,7 +24,8 @@ std::vector<fs::path> collectionFiles()
 TEST(SampleEncoding, EveryFileIsCodePage936)
 {
     const std::vector<fs::path> files = collectionFiles();
-    ASSERT_GT(files.size(), 18u + 23u) << "the sample collection was not built";
+    ASSERT_GT(files.size(), std::size_t(qm::layout::ForumPageCount + 23))
+        << "the sample collection was not built";
     for (const fs::path &file : files) {
         const std::string bytes = ReadBytes(file);
         EXPECT_FALSE(bytes.empty()) << file;

@@ -1,4 +1,5 @@
 #include "BuiltSample.h"
+#include "CollectionLayout.h"
 #include "ForumIndexReader.h"
 #include "MessageReader.h"
 #include "StrOps.h"
@@ -13,14 +14,13 @@ using namespace qmtest;
 
 namespace {
 
-constexpr int PageCount = 18;
 constexpr BytesView LinkPrefix = "<li><a href=\"messages/";
 constexpr BytesView LinkSuffix = ".html\">";
 
 void readPage(Global &global, int page)
 {
-    const CollectionPath path{SampleDataRoot(), "\\doc\\" + DecimalText(page) + ".htm"};
-    if (page <= 5)
+    const CollectionPath path{SampleDataRoot(), layout::ForumPage(page)};
+    if (layout::TitlesInBold(page))
         ReadIndex(global, path);
     else
         ReadIndex2(global, path);
@@ -43,7 +43,8 @@ void expectCleanPaneText(const std::optional<Bytes> &text, const Bytes &id)
 // The title a message page gives in its head, entities decoded.
 Bytes messageTitle(const Bytes &id)
 {
-    const std::string page = ReadBytes(SampleRuntimeDir() / "doc" / "messages" / (id + ".html"));
+    const std::string page =
+        ReadBytes(SampleRuntimeDir() / layout::RelativeUtf8(layout::MessagePage(id)));
     return HtmlToStr(FieldBetween(SplitLines(page).front(), "<title>", "</title>"));
 }
 
@@ -56,7 +57,7 @@ struct ItemLine
 std::vector<ItemLine> itemLines(int page)
 {
     std::vector<ItemLine> items;
-    const auto file = SampleRuntimeDir() / "doc" / (std::to_string(page) + ".htm");
+    const auto file = SampleRuntimeDir() / layout::RelativeUtf8(layout::ForumPage(page));
     for (const std::string &line : SplitLines(ReadBytes(file)))
         if (Pos("<li>", line))
             items.push_back({FieldBetween(line, LinkPrefix, LinkSuffix), line});
@@ -75,7 +76,7 @@ TEST_F(SampleForum, EveryPageListsAnsweredTopicsWhoseMessagesRead)
 {
     const Bytes root = SampleDataRoot();
     std::set<Bytes> titles;
-    for (int page = 1; page <= PageCount; ++page) {
+    for (int page = 1; page <= layout::ForumPageCount; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
         readPage(*global, page);
         EXPECT_GE(global->ForumTopicCount, 8);
@@ -107,7 +108,7 @@ TEST_F(SampleForum, EveryPageListsAnsweredTopicsWhoseMessagesRead)
 TEST_F(SampleForum, ListedTitlesCarryTheDecodedEntities)
 {
     std::set<char> seen;
-    for (int page = 1; page <= PageCount; ++page) {
+    for (int page = 1; page <= layout::ForumPageCount; ++page) {
         readPage(*global, page);
         for (int slot = 1; slot <= global->ForumTopicCount; ++slot)
             for (const char c : global->ForumTopics[slot].Title)
@@ -125,7 +126,7 @@ TEST_F(SampleForum, EveryItemLineLinksAnExistingMessage)
     int unanswered = 0;
     int deeperReplies = 0;
     bool nbspInTitles = false;
-    for (int page = 1; page <= PageCount; ++page) {
+    for (int page = 1; page <= layout::ForumPageCount; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
         readPage(*global, page);
         std::set<Bytes> listed;

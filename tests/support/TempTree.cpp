@@ -1,5 +1,7 @@
 #include "TempTree.h"
 
+#include "CollectionLayout.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -44,6 +46,17 @@ std::filesystem::path TempTree::mkdir(std::string_view relative) const
     const std::filesystem::path path = root_ / std::filesystem::path(std::string(relative));
     std::filesystem::create_directories(path);
     return path;
+}
+
+qm::CollectionPath TempTree::put(const qm::Bytes &path, std::string_view bytes) const
+{
+    write(qm::layout::RelativeUtf8(path), bytes);
+    return {dataRoot(), path};
+}
+
+std::filesystem::path TempTree::at(const qm::Bytes &path) const
+{
+    return root_ / qm::layout::RelativeUtf8(path);
 }
 
 } // namespace qmtest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CollectionPath.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,12 +19,17 @@ public:
     TempTree &operator=(const TempTree &) = delete;
 
     const std::filesystem::path &root() const { return root_; }
-    // The root as the program's DataRoot: GB18030 bytes of its UTF-8 name.
+    // The root as the program's DataRoot: the file system's own bytes.
     std::string dataRoot() const;
 
     // Writes `bytes` to `relative` (UTF-8, '/' separated), creating folders on the way.
     std::filesystem::path write(std::string_view relative, std::string_view bytes) const;
     std::filesystem::path mkdir(std::string_view relative) const;
+    // Writes `bytes` to the collection file at `path` (a layout path whose names are ASCII or
+    // UTF-8) and gives the path the readers open.
+    qm::CollectionPath put(const qm::Bytes &path, std::string_view bytes) const;
+    // Where the collection file at `path` lies here.
+    std::filesystem::path at(const qm::Bytes &path) const;
 
 private:
     std::filesystem::path root_;

@@ -1,3 +1,4 @@
+#include "CollectionLayout.h"
 #include "Fonts.h"
 #include "WindowHarness.h"
 
@@ -13,7 +14,7 @@ using namespace qmtest;
 
 namespace {
 
-// The worked example: the question's reference line goes, the body is cut at the rule.
+// A question with a reference line, which goes; the body is cut at the rule.
 const std::string QuestionBody = "Reply to: Old topic, by Wu:<p>\r\nHow do I hide<br>\r\n"
                                  "a form?<p>";
 const std::string ReplyBody = "Call <b>Hide</b>, 或者把 Visible 设为 False。<br>\r\nThat is all.";
@@ -105,7 +106,7 @@ private Q_SLOTS:
 
         // A right click shows nothing.
         w.RichEdit1->clear();
-        const QRect row = w.ListView1->visualItemRect(w.ListView1->topLevelItem(0));
+        const QRect row = w.ListView1->rowRect(0);
         QTest::mouseClick(w.ListView1->viewport(), Qt::RightButton, {}, row.center());
         QCOMPARE(w.RichEdit1->toPlainText(), QString());
     }
@@ -118,7 +119,7 @@ private Q_SLOTS:
         TfrmMain &w = *h.window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QRect row = w.ListView1->visualItemRect(w.ListView1->topLevelItem(1));
+        const QRect row = w.ListView1->rowRect(1);
         QTest::mouseMove(w.ListView1->viewport(), row.center());
         QTRY_COMPARE_WITH_TIMEOUT(w.ListView1->selectedRow(), 1, 5000);
         QCOMPARE(w.RichEdit1->toPlainText(), QString());
@@ -180,7 +181,7 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        c.write("doc/new/" + Category + "/index1.txt", "1,  \r\nsummary\r\nEND>\r\n");
+        c.put(qm::layout::CategoryIndex(Category), "1,  \r\nsummary\r\nEND>\r\n");
         WindowHarness h(c);
         h.clickRadio(h.window->optHome);
         h.clickRow(0);
@@ -194,10 +195,10 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        c.write("doc/messages/101.html", "1\r\nh:<p>\r\na\xFF\x81"
-                                         "0b\r\n");
-        c.write("doc/messages/102.html",
-                std::string("1\r\nh:<p>\r\nh:<p>\r\nbefore\0after\r\n", 29));
+        c.put(qm::layout::MessagePage("101"), "1\r\nh:<p>\r\na\xFF\x81"
+                                              "0b\r\n");
+        c.put(qm::layout::MessagePage("102"),
+              std::string("1\r\nh:<p>\r\nh:<p>\r\nbefore\0after\r\n", 29));
         WindowHarness h(c);
         h.clickRow(0);
         QCOMPARE(h.window->RichEdit1->toPlainText(), QStringLiteral("a\uF8F5\uFFFD0b"));

@@ -1,5 +1,6 @@
 #include "FixtureCollection.h"
 
+#include "CollectionLayout.h"
 #include "JpegCodec.h"
 #include "TextCodec.h"
 
@@ -12,18 +13,7 @@ std::string FixtureCollection::gbk(const std::string &utf8)
 
 void FixtureCollection::writeForumPage(int page, const std::vector<Topic> &topics) const
 {
-    const bool bold = page <= 5;
-    std::string html = "<html><head><title>forum</title></head><body>\r\n<ul>\r\n";
-    for (const Topic &t : topics) {
-        const std::string title = bold ? "<b>" + t.title + "</b>" : t.title;
-        html += "<li><a href=\"messages/" + t.questionId + ".html\">" + title + "</a> - Li\r\n";
-        html += "<ul>\r\n";
-        html += "<li><a href=\"messages/" + t.replyId + ".html\">Re: " + t.title + "</a> - Wu\r\n";
-        html += "</li>\r\n<!--end: " + t.replyId + "-->\r\n</ul>\r\n";
-        html += "</li>\r\n<!--end: " + t.questionId + "-->\r\n";
-    }
-    html += "</ul>\r\n</body></html>\r\n";
-    write("doc/" + std::to_string(page) + ".htm", gbk(html));
+    put(qm::layout::ForumPage(page), gbk(forum::IndexPage(page, topics)));
 }
 
 void FixtureCollection::writeMessage(const std::string &id, const std::string &body,
@@ -34,7 +24,7 @@ void FixtureCollection::writeMessage(const std::string &id, const std::string &b
     if (reply)
         html += "In Reply to: an earlier message:<p>\r\n";
     html += body + "\r\n<hr width=75%>\r\nFollow Ups:<br>\r\n</body></html>\r\n";
-    write("doc/messages/" + id + ".html", gbk(html));
+    put(qm::layout::MessagePage(id), gbk(html));
 }
 
 void FixtureCollection::writeCategory(const std::string &name, const std::vector<Item> &items) const
@@ -44,13 +34,13 @@ void FixtureCollection::writeCategory(const std::string &name, const std::vector
     for (const Item &item : items)
         index +=
             std::to_string(n++) + "," + item.title + "\r\n" + item.summaryLine + "\r\nEND>\r\n";
-    write("doc/new/" + name + "/index1.txt", gbk(index));
+    put(qm::layout::CategoryIndex(name), gbk(index));
 }
 
 void FixtureCollection::writeItemFile(const std::string &category, const std::string &title,
                                       const std::string &bytes) const
 {
-    write("doc/new/" + category + "/" + title + ".txt", bytes);
+    put(qm::layout::ItemFile(category, title), bytes);
 }
 
 void FixtureCollection::writeBackground(unsigned char r, unsigned char g, unsigned char b) const
@@ -58,7 +48,7 @@ void FixtureCollection::writeBackground(unsigned char r, unsigned char g, unsign
     qm::RgbImage image{64, 48, {}};
     for (int i = 0; i < image.width * image.height; ++i)
         image.pixels.insert(image.pixels.end(), {r, g, b});
-    write("pic/background.jpg", qm::EncodeJpeg(image, 95, false));
+    put(qm::layout::BackgroundPicture(), qm::EncodeJpeg(image, 95, false));
 }
 
 } // namespace qmtest

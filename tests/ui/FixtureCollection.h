@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ForumPageWriter.h"
 #include "TempTree.h"
 
 #include <string>
@@ -11,12 +12,9 @@ namespace qmtest {
 class FixtureCollection : public TempTree
 {
 public:
-    struct Topic
-    {
-        std::string questionId, title, replyId;
-    };
+    using Topic = forum::Topic;
 
-    // A forum index page in the shape of pages 1 to 5 (bold titles) or 6 to 18.
+    // A forum index page, its titles marked as the page's number asks.
     void writeForumPage(int page, const std::vector<Topic> &topics) const;
     // A message page whose body is `body`; replies get a second header line.
     void writeMessage(const std::string &id, const std::string &body, bool reply) const;

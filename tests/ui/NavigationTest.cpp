@@ -1,4 +1,6 @@
+#include "CollectionLayout.h"
 #include "Fonts.h"
+#include "WindowFigures.h"
 #include "WindowHarness.h"
 
 #include <QApplication>
@@ -56,16 +58,18 @@ private Q_SLOTS:
         QCOMPARE(h.messages.shown, QStringList());
         QVERIFY(w.optHK->isChecked());
         QVERIFY(!w.optHome->isChecked());
-        QCOMPARE(w.comPage->count(), 18);
+        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
         QCOMPARE(w.comPage->itemText(0), QStringLiteral("第1页"));
-        QCOMPARE(w.comPage->itemText(17), QStringLiteral("第18页"));
+        QCOMPARE(w.comPage->itemText(qm::layout::ForumPageCount - 1),
+                 QStringLiteral("第%1页").arg(qm::layout::ForumPageCount));
         QCOMPARE(w.comPage->itemIndex(), 0);
         QCOMPARE(h.rowTitles(), titles({"如何隐藏窗体", "Second one"}));
         QCOMPARE(w.ListView1->columnsAdded(), 2);
         QCOMPARE(w.ListView1->columnWidth(0), 64);
         QCOMPARE(w.ListView1->columnWidth(1), 343);
-        QCOMPARE(w.ListView1->topLevelItem(0)->text(0), QString());
-        QVERIFY(!w.ListView1->topLevelItem(0)->icon(0).isNull());
+        const QModelIndex first = w.ListView1->model()->index(0, 0);
+        QCOMPARE(first.data().toString(), QString());
+        QVERIFY(!first.data(Qt::DecorationRole).value<QIcon>().isNull());
         QCOMPARE(w.ListView1->selectedRow(), -1);
         QCOMPARE(w.windowTitle(), QString());
         QCOMPARE(w.size(), QSize(800, 600));
@@ -79,12 +83,18 @@ private Q_SLOTS:
         WindowHarness h(c);
         TfrmMain &w = *h.window;
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        namespace figures = qm::figures;
         const std::pair<QWidget *, QRect> places[] = {
-            {w.imgBackground, {0, 0, 800, 600}}, {w.Bevel1, {1, 47, 432, 30}},
-            {w.Bevel2, {434, 47, 362, 31}},      {w.imgExit, {759, 48, 32, 32}},
-            {w.RichEdit1, {434, 83, 361, 161}},  {w.RichEdit2, {10, 275, 780, 318}},
-            {w.comPage, {311, 54, 121, 20}},     {w.optHome, {112, 56, 57, 17}},
-            {w.optHK, {184, 56, 57, 17}},        {w.ListView1, {5, 83, 428, 161}},
+            {w.imgBackground, figures::Background},
+            {w.Bevel1, figures::Bevel1},
+            {w.Bevel2, figures::Bevel2},
+            {w.imgExit, figures::Exit},
+            {w.RichEdit1, figures::QuestionPane},
+            {w.RichEdit2, figures::AnswerPane},
+            {w.comPage, figures::PageList},
+            {w.optHome, figures::CategorySource},
+            {w.optHK, figures::ForumSource},
+            {w.ListView1, figures::TopicList},
         };
         // Children are stacked in the order they were made, bottom first.
         const QObjectList stack = w.children();
@@ -102,9 +112,9 @@ private Q_SLOTS:
         QCOMPARE(w.RichEdit1->font().family(), QStringLiteral("宋体"));
         QCOMPARE(w.RichEdit1->font().pixelSize(), 13);
         QCOMPARE(w.optHome->font().pixelSize(), 16);
-        QCOMPARE(w.optHome->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-        QCOMPARE(w.RichEdit1->palette().color(QPalette::Base), QColor(204, 204, 255));
-        QCOMPARE(w.ListView1->palette().color(QPalette::Base), QColor(204, 204, 255));
+        QCOMPARE(w.optHome->palette().color(QPalette::WindowText), qm::Palette::Lime);
+        QCOMPARE(w.RichEdit1->palette().color(QPalette::Base), qm::Palette::Lavender);
+        QCOMPARE(w.ListView1->palette().color(QPalette::Base), qm::Palette::Lavender);
         QCOMPARE(w.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(!w.RichEdit1->verticalScrollBar()->isEnabled());
         QCOMPARE(w.RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -141,12 +151,12 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        std::filesystem::remove(c.root() / "pic" / "background.jpg");
+        std::filesystem::remove(c.at(qm::layout::BackgroundPicture()));
         WindowHarness h(c);
         TfrmMain &w = *h.window;
         QCOMPARE(h.messages.shown, QStringList{InitError});
         QCOMPARE(w.imgBackground->picture().size(), QSize(800, 600));
-        QCOMPARE(w.comPage->count(), 18);
+        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
         QCOMPARE(w.ListView1->columnsAdded(), 2);
         QCOMPARE(h.rowTitles().size(), 2);
     }
@@ -155,7 +165,7 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        c.write("pic/background.jpg", "\xFF\xD8\xFF\xE0 not really a picture");
+        c.put(qm::layout::BackgroundPicture(), "\xFF\xD8\xFF\xE0 not really a picture");
         WindowHarness h(c);
         QCOMPARE(h.messages.shown, QStringList{InitError});
     }
@@ -164,9 +174,8 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        c.mkdir("doc/1.htm.d");
-        std::filesystem::remove(c.root() / "doc" / "1.htm");
-        std::filesystem::rename(c.root() / "doc" / "1.htm.d", c.root() / "doc" / "1.htm");
+        std::filesystem::remove(c.at(qm::layout::ForumPage(1)));
+        std::filesystem::create_directory(c.at(qm::layout::ForumPage(1)));
         // A folder in place of page 1 cannot be opened: ReadIndex is silent about that.
         WindowHarness h(c);
         QCOMPARE(h.messages.shown, QStringList());
@@ -210,7 +219,7 @@ private Q_SLOTS:
     {
         FixtureCollection c;
         writeForum(c);
-        std::filesystem::remove(c.root() / "doc" / "1.htm");
+        std::filesystem::remove(c.at(qm::layout::ForumPage(1)));
         WindowHarness h(c);
         QCOMPARE(h.messages.shown, QStringList());
         QCOMPARE(h.window->comPage->currentText(), QStringLiteral("第1页"));
@@ -249,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(h.rowTitles(), titles({"控件注册", "Second"}));
 
         h.clickRadio(w.optHK);
-        QCOMPARE(w.comPage->count(), 18);
+        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
         QCOMPARE(w.comPage->itemIndex(), 0);
         QCOMPARE(h.rowTitles(), titles({"如何隐藏窗体", "Second one"}));
         QCOMPARE(h.global->CurrentCategory, 1);

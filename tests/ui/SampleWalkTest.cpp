@@ -1,5 +1,6 @@
 // The bundled sample collection, walked through the window: every page and category,
 // every row clicked, and never an error box.
+#include "CollectionLayout.h"
 #include "Fonts.h"
 #include "TextCodec.h"
 #include "WindowHarness.h"
@@ -40,14 +41,14 @@ private Q_SLOTS:
     void everyPageEveryCategoryEveryRow()
     {
         // The collection the build writes beside the program.
-        WindowHarness h(qm::EncodeGb18030(qm::FromUtf8(QUILLMOOR_SAMPLE_ROOT)));
+        WindowHarness h(QUILLMOOR_SAMPLE_ROOT);
         TfrmMain &w = *h.window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.comPage->currentText(), QStringLiteral("第1页"));
 
         int clicked = 0;
-        for (int page = 0; page < 18; ++page) {
+        for (int page = 0; page < qm::layout::ForumPageCount; ++page) {
             if (page > 0)
                 h.choose(page);
             QVERIFY2(w.ListView1->rowCount() >= 8, qPrintable(w.comPage->currentText()));

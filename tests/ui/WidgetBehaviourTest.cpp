@@ -3,12 +3,18 @@
 #include "RichEditPane.h"
 #include "SourceRadioButton.h"
 #include "TopicList.h"
+#include "TopicListModel.h"
+#include "WindowFigures.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QGlyphRun>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 using namespace qm;
 
@@ -55,6 +61,64 @@ private Q_SLOTS:
                 QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(font).family() + u' ' + c));
             QVERIFY(QFontInfo(font).family() != font.family());
         }
+    }
+
+    // Menus, boxes and hints draw Latin text in the toolkit's font and Chinese in the
+    // window's Song mapping, both at the size of the surrounding text.
+    void chineseInMenusAndBoxesUsesTheWindowsFont()
+    {
+        const QString song = QFontInfo(PaneFont()).family();
+        for (const char *widget : {"QMenu", "QMessageBox", "QTipLabel"}) {
+            const QFont font = QApplication::font(widget);
+            QTextLayout layout(QStringLiteral("全选 Ctrl+A"), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            QCOMPARE(runs.size(), 2);
+            QStringList families;
+            for (const QGlyphRun &run : runs) {
+                families.append(run.rawFont().familyName().toLower());
+                QCOMPARE(run.rawFont().pixelSize(), runs.first().rawFont().pixelSize());
+            }
+            QVERIFY2(families.contains(song.toLower()), qPrintable(families.join(u',')));
+            QVERIFY2(families.contains(QFontInfo(font).family().toLower()),
+                     qPrintable(families.join(u',')));
+        }
+    }
+
+    // A title is shown up to a screen's worth of characters, never cut inside one.
+    void longTitlesAreCut()
+    {
+        const auto text = [](const Bytes &title) {
+            TopicListModel model;
+            model.setTitles({title});
+            return model.index(0, 1).data().toString();
+        };
+        const auto repeat = [](const Bytes &unit, std::size_t times) {
+            Bytes out;
+            out.reserve(unit.size() * times);
+            for (std::size_t i = 0; i < times; ++i)
+                out += unit;
+            return out;
+        };
+        const qsizetype max = TopicListModel::MaxTitleChars;
+        const struct
+        {
+            const char *name;
+            Bytes title;
+            QString shown;
+        } cases[] = {
+            {"short", "abc", QStringLiteral("abc")},
+            {"exactly the limit", Bytes(std::size_t(max), 'x'), QString(max, u'x')},
+            {"one-byte characters", Bytes(5000, 'x'), QString(max, u'x')},
+            {"two-byte characters", repeat("\xD6\xD0", 3000), QString(max, u'中')},
+            // The bytes kept end inside a character: it must not show as a broken one.
+            {"50 MB, odd start", "a" + repeat("\xB0\xA1", 25 << 20),
+             u'a' + QString(max - 1, u'啊')},
+        };
+        for (const auto &c : cases)
+            QVERIFY2(text(c.title) == c.shown, c.name);
     }
 
     void radioButtonsReportOnlyChangesByTheUser()
@@ -139,7 +203,9 @@ private Q_SLOTS:
         QCOMPARE(pane.toPlainText().remove(u'\n'), QStringLiteral("head") + line);
 
         pane.setPaneText(QString(RichEditPane::MaxChars + 10, u'y'));
-        QCOMPARE(pane.toPlainText().remove(u'\n').size(), RichEditPane::MaxChars);
+        QVERIFY(pane.toPlainText().endsWith(u'\n' + CutMark()));
+        QCOMPARE(pane.toPlainText().remove(u'\n').size(),
+                 RichEditPane::MaxChars + CutMark().size());
 
         // A character outside the basic plane is never cut in two.
         QString pairs;
@@ -165,8 +231,8 @@ private Q_SLOTS:
         pane->selectAll();
         list->addColumn(64);
         list->addColumn(120);
-        list->appendRows({QStringLiteral("一行"), QStringLiteral("two")}, QIcon());
-        list->setCurrentItem(list->topLevelItem(0));
+        list->showTitles({"\xD2\xBB\xD0\xD0", "two"}); // 一行
+        list->setCurrentIndex(list->model()->index(0, 0));
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
@@ -193,11 +259,11 @@ private Q_SLOTS:
     void topicListRowsAndSelection()
     {
         TopicList list(nullptr);
-        list.resize(428, 161);
+        list.resize(qm::figures::TopicList.size());
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QSignalSpy clicks(&list, &TopicList::clicked);
-        list.appendRows({QStringLiteral("one"), QStringLiteral("two")}, QIcon());
+        list.showTitles({"one", "two"});
         QCOMPARE(list.rowCount(), 2);
         QCOMPARE(list.selectedRow(), -1);
         QCOMPARE(clicks.count(), 0);

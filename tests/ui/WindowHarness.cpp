@@ -20,15 +20,15 @@ QStringList WindowHarness::rowTitles() const
 {
     QStringList titles;
     for (int row = 0; row < window->ListView1->rowCount(); ++row)
-        titles.append(window->ListView1->topLevelItem(row)->text(1));
+        titles.append(window->ListView1->rowTitle(row));
     return titles;
 }
 
 void WindowHarness::clickRow(int row)
 {
     qm::TopicList *list = window->ListView1;
-    list->scrollToItem(list->topLevelItem(row));
-    const QRect cell = list->visualItemRect(list->topLevelItem(row));
+    list->scrollTo(list->model()->index(row, 1));
+    const QRect cell = list->rowRect(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
 }
 

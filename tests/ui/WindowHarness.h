@@ -27,8 +27,7 @@ struct WindowHarness
     explicit WindowHarness(const FixtureCollection &collection,
                            QRect screen = QRect(0, 0, 1024, 768))
         : WindowHarness(collection.dataRoot(), screen)
-    {
-    }
+    {}
 
     QStringList rowTitles() const;
     // Selects a row the way the user does and clicks it.

@@ -1,6 +1,6 @@
 #include "BookIcon.h"
 
-#include "Palette.h"
+#include "IndexedColours.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ExitArrow.h"
 
-#include "Palette.h"
+#include "IndexedColours.h"
 
 #include <QPainter>
 #include <QPainterPath>

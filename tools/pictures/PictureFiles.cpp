@@ -23,7 +23,9 @@ void makeFolderFor(const QString &path)
         fail("cannot create the folder of", path);
 }
 
-RgbImage toRgb(const QImage &image)
+} // namespace
+
+RgbImage ToRgb(const QImage &image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     RgbImage out;
@@ -36,11 +38,16 @@ RgbImage toRgb(const QImage &image)
     return out;
 }
 
-} // namespace
+QImage FromRgb(const RgbImage &image)
+{
+    return QImage(image.pixels.data(), image.width, image.height, image.width * 3,
+                  QImage::Format_RGB888)
+        .copy();
+}
 
 void SaveJpeg(const QImage &image, const QString &path, int quality, bool progressive)
 {
-    const std::string bytes = EncodeJpeg(toRgb(image), quality, progressive);
+    const std::string bytes = EncodeJpeg(ToRgb(image), quality, progressive);
     makeFolderFor(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||

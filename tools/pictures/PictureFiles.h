@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JpegCodec.h"
+
 #include <QImage>
 #include <QString>
 
@@ -9,5 +11,9 @@ namespace qm::pictures {
 // JPEGs go through the program's own encoder, never through Qt's image plugin.
 void SaveJpeg(const QImage &image, const QString &path, int quality, bool progressive);
 void SavePng(const QImage &image, const QString &path);
+
+// The program's picture type to and from Qt's.
+RgbImage ToRgb(const QImage &image);
+QImage FromRgb(const RgbImage &image);
 
 } // namespace qm::pictures

@@ -2,6 +2,7 @@
 
 #include "Layout.h"
 #include "Panels.h"
+#include "TabCaptions.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,9 +11,6 @@
 namespace qm::pictures {
 namespace {
 
-const QColor PaneLavender(204, 204, 255);
-const QColor RadioSkyBlue(166, 202, 240);
-
 const PanelColours Blue{QColor(74, 127, 200), QColor(43, 90, 160), QColor(28, 63, 120),
                         QColor(176, 204, 242, 190)};
 const PanelColours SeaGreen{QColor(63, 174, 120), QColor(35, 122, 77), QColor(23, 85, 58),
@@ -20,10 +18,10 @@ const PanelColours SeaGreen{QColor(63, 174, 120), QColor(35, 122, 77), QColor(23
 
 void drawPage(QPainter &painter)
 {
-    QLinearGradient down(0, 0, 0, layout::Window.height());
+    QLinearGradient down(0, 0, 0, figures::Window.height());
     down.setColorAt(0, QColor(234, 239, 246));
     down.setColorAt(1, QColor(206, 215, 230));
-    painter.fillRect(layout::Window, down);
+    painter.fillRect(figures::Window, down);
 }
 
 void drawBar(QPainter &painter)
@@ -44,8 +42,8 @@ void drawSourceTray(QPainter &painter)
     painter.setBrush(QColor(132, 172, 224));
     painter.drawRoundedRect(QRectF(layout::SourceTray).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     painter.restore();
-    painter.fillRect(layout::OptHome, RadioSkyBlue);
-    painter.fillRect(layout::OptHK, RadioSkyBlue);
+    painter.fillRect(figures::CategorySource, Palette::SkyBlue);
+    painter.fillRect(figures::ForumSource, Palette::SkyBlue);
 }
 
 // A light round plate behind the exit picture keeps the black arrow clear.
@@ -53,7 +51,7 @@ void drawExitPlate(QPainter &painter)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre = QRectF(layout::Exit).center() - QPointF(0, 1.5);
+    const QPointF centre = QRectF(figures::Exit).center() - QPointF(0, 1.5);
     QRadialGradient light(centre - QPointF(4, 5), 20);
     light.setColorAt(0, QColor(255, 255, 255));
     light.setColorAt(1, QColor(200, 214, 234));
@@ -67,18 +65,18 @@ void drawExitPlate(QPainter &painter)
 void drawWell(QPainter &painter, const QRect &pane, const PanelColours &colours)
 {
     painter.fillRect(pane.adjusted(-1, -1, 1, 1), colours.edge);
-    painter.fillRect(pane, PaneLavender);
+    painter.fillRect(pane, Palette::Lavender);
 }
 
 void drawAnswerRule(QPainter &painter)
 {
     const QRect tab = layout::AnswerTab;
     const int y = tab.top() + tab.height() / 2 + 2;
-    QLinearGradient fade(tab.right() + 8, 0, layout::Window.right() - 8, 0);
+    QLinearGradient fade(tab.right() + 8, 0, figures::Window.right() - 8, 0);
     fade.setColorAt(0, SeaGreen.bottom);
     fade.setColorAt(
         1, QColor(SeaGreen.bottom.red(), SeaGreen.bottom.green(), SeaGreen.bottom.blue(), 0));
-    const int length = layout::Window.right() - tab.right() - 16;
+    const int length = figures::Window.right() - tab.right() - 16;
     painter.fillRect(QRect(tab.right() + 8, y, length, 1), fade);
     painter.fillRect(QRect(tab.right() + 8, y + 1, length, 1), QColor(255, 255, 255, 160));
 }
@@ -101,23 +99,23 @@ DesignVariant SampleDesign()
 
 QImage DrawWindowDesign(const DesignVariant &variant)
 {
-    QImage image(layout::Window.size(), QImage::Format_RGB32);
+    QImage image(figures::Window.size(), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     drawPage(painter);
     DrawBanner(painter, layout::Banner, variant.banner);
     drawBar(painter);
     drawSourceTray(painter);
-    DrawTab(painter, layout::TitlesTab, Blue, QStringLiteral(u"问题标题"), false);
-    DrawTab(painter, layout::DetailsTab, Blue, QStringLiteral(u"问题详情"), false);
+    DrawTab(painter, layout::TitlesTab, Blue, qm::TabCaptions::Titles, false);
+    DrawTab(painter, layout::DetailsTab, Blue, qm::TabCaptions::Details, false);
     drawExitPlate(painter);
     DrawPanel(painter, layout::UpperPanel, Blue);
-    drawWell(painter, layout::TopicList, Blue);
-    drawWell(painter, layout::QuestionPane, Blue);
+    drawWell(painter, figures::TopicList, Blue);
+    drawWell(painter, figures::QuestionPane, Blue);
     DrawPanel(painter, layout::LowerPanel, SeaGreen);
-    DrawTab(painter, layout::AnswerTab, SeaGreen, QStringLiteral(u"专家解答"), true);
+    DrawTab(painter, layout::AnswerTab, SeaGreen, qm::TabCaptions::Answer, true);
     drawAnswerRule(painter);
-    drawWell(painter, layout::AnswerPane, SeaGreen);
+    drawWell(painter, figures::AnswerPane, SeaGreen);
     painter.end();
     return image;
 }

@@ -72,9 +72,9 @@ std::string navigation(int number)
     std::string bar = "<center>" + pageLink(1, "第一页");
     if (number > 1)
         bar += " " + pageLink(number - 1, "上一页");
-    if (number < ForumPageCount)
+    if (number < layout::ForumPageCount)
         bar += " " + pageLink(number + 1, "下一页");
-    return bar + " " + pageLink(ForumPageCount, "最后一页") + "</center>";
+    return bar + " " + pageLink(layout::ForumPageCount, "最后一页") + "</center>";
 }
 
 std::string postedBy(const ForumPost &post, const PostStamp &stamp)
@@ -97,11 +97,12 @@ std::string ForumIndexPageText(const ForumPageSource &page,
     out << Rule;
     out << "<ul>";
     for (std::size_t t = 0; t < page.topics.size(); ++t)
-        writeTopic(out, page.topics[t], stamps[t], page.number <= LastBoldTitlePage);
+        writeTopic(out, page.topics[t], stamps[t], layout::TitlesInBold(page.number));
     out << "</ul>";
     out << Rule;
     out << navigation(page.number);
-    out << "<center>第 " + number + " 页，共 " + std::to_string(ForumPageCount) + " 页</center>";
+    out << "<center>第 " + number + " 页，共 " + std::to_string(layout::ForumPageCount) +
+               " 页</center>";
     out << "</body></html>";
     return out.text();
 }

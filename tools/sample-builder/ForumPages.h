@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CollectionLayout.h"
 #include "ForumChronology.h"
 #include "ForumSource.h"
 
@@ -10,11 +11,8 @@
 // header lines the reader counts, the body and the follow-ups.
 namespace qm::sample {
 
-// Index pages up to this number mark titles with <b>; later ones were saved from the forum's
-// newer template, with the title as the link text and the author in bold.
-inline constexpr int LastBoldTitlePage = 5;
-inline constexpr int ForumPageCount = 18;
-
+// Pages whose titles are not in <b> were saved from the forum's newer template, with the title
+// as the link text and the author in bold.
 std::string ForumIndexPageText(const ForumPageSource &page,
                                const std::vector<std::vector<PostStamp>> &stamps);
 

@@ -1,6 +1,7 @@
 #include "SampleBuild.h"
 
 #include "CategoryFiles.h"
+#include "CollectionLayout.h"
 #include "ForumChronology.h"
 #include "ForumPages.h"
 #include "Gbk.h"
@@ -44,14 +45,15 @@ std::string pageFileName(int number)
 std::vector<ForumPageSource> readForum(const fs::path &sourceDir)
 {
     std::set<std::string> expected;
-    for (int number = 1; number <= ForumPageCount; ++number)
+    for (int number = 1; number <= layout::ForumPageCount; ++number)
         expected.insert(pageFileName(number));
     for (const fs::path &entry : sortedEntries(sourceDir / "forum"))
         if (!expected.contains(entry.filename().string()))
-            throw BuildError({entry.string(), 0},
-                             "not a forum page; the pages are 01.txt to 18.txt");
+            throw BuildError({entry.string(), 0}, "not a forum page; the pages are " +
+                                                      pageFileName(1) + " to " +
+                                                      pageFileName(layout::ForumPageCount));
     std::vector<ForumPageSource> pages;
-    for (int number = 1; number <= ForumPageCount; ++number) {
+    for (int number = 1; number <= layout::ForumPageCount; ++number) {
         const std::string file = "forum/" + pageFileName(number);
         pages.push_back(
             ParseForumPage(number, ReadSourceLines(sourceDir / file, shown(sourceDir, file))));
@@ -66,12 +68,12 @@ void writeForum(const std::vector<ForumPageSource> &pages, OutputTree &out)
     const ForumStamps stamps = StampForum(pages);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const ForumPageSource &page = pages[p];
-        const std::string name = "doc/" + std::to_string(page.number) + ".htm";
+        const std::string name = layout::RelativeUtf8(layout::ForumPage(page.number));
         out.Write(name, ToGbk(ForumIndexPageText(page, stamps[p]), {name, 0}));
         for (std::size_t t = 0; t < page.topics.size(); ++t) {
             for (std::size_t post = 0; post < page.topics[t].posts.size(); ++post) {
-                const std::string message =
-                    "doc/messages/" + std::to_string(stamps[p][t][post].id) + ".html";
+                const std::string message = layout::RelativeUtf8(
+                    layout::MessagePage(std::to_string(stamps[p][t][post].id)));
                 out.Write(message,
                           ToGbk(MessagePageText(page.topics[t], stamps[p][t], post, page.number),
                                 page.topics[t].posts[post].place));
@@ -118,10 +120,11 @@ void writeCategories(const fs::path &sourceDir, OutputTree &out)
         if (!fs::is_directory(folder))
             throw BuildError({folder.string(), 0}, "the category's folder is missing");
         const std::vector<CategoryItem> items = readCategory(folder);
-        const std::string target = "doc/new/" + name + "/";
-        out.Write(target + "index1.txt", ToGbk(CategoryIndexText(items), {folder.string(), 0}));
+        out.Write(layout::RelativeUtf8(layout::CategoryIndex(name)),
+                  ToGbk(CategoryIndexText(items), {folder.string(), 0}));
         for (const CategoryItem &item : items)
-            out.Write(target + item.title + ".txt", ItemFileBytes(item));
+            out.Write(layout::RelativeUtf8(layout::ItemFile(name, item.title)),
+                      ItemFileBytes(item));
     }
     for (const fs::path &entry : sortedEntries(sourceDir / "new"))
         if (!names.contains(entry.filename().string()))

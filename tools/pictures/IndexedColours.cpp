@@ -1,4 +1,4 @@
-#include "Palette.h"
+#include "IndexedColours.h"
 
 #include <limits>
 #include <stdexcept>

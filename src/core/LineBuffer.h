@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CollectionPath.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace qm {
+
+// A collection file in one buffer, for readers that pass over the lines they have no use
+// for without looking at them. The line rules are TextFile's: LF or CR LF ends a line,
+// every CR is left out of the line, the first Ctrl-Z ends the file.
+class LineBuffer
+{
+public:
+    // Bytes [begin, end) before the line's LF, CRs included; the next line starts at `next`.
+    // The file has ended when `next` is size().
+    struct Line
+    {
+        std::size_t begin, end, next;
+    };
+
+    // Raises IoFailure when the file cannot be opened or read.
+    explicit LineBuffer(const CollectionPath &path);
+    // Nothing when the file cannot be opened; a failure while reading is still raised.
+    static std::optional<LineBuffer> OpenIfPossible(const CollectionPath &path);
+
+    std::size_t size() const { return text_.size(); }
+    BytesView text() const { return text_; }
+
+    // The line that starts at `begin`.
+    Line LineAt(std::size_t begin) const;
+    // The line that holds the byte at `at`, searching back no further than `from`, a line start.
+    Line LineHolding(std::size_t from, std::size_t at) const;
+    // The line as it is read: without its CRs. `scratch` holds the bytes when a CR stands
+    // inside the line; otherwise the result points into the buffer.
+    BytesView Read(const Line &line, Bytes &scratch) const;
+
+    // The buffer, for a reader that builds its result in place.
+    Bytes Release() && { return std::move(text_); }
+
+private:
+    LineBuffer(const CollectionPath &path, std::optional<Bytes> content);
+
+    Bytes text_;
+};
+
+// The lines of a buffer that may hold one of one or two markers: those that hold one as read,
+// and those with a CR inside, which a marker may span. Every other line is passed over
+// unseen. Each search goes on from where the last one stopped, so a read makes one pass.
+class MarkerLines
+{
+public:
+    MarkerLines(const LineBuffer &buffer, BytesView marker, BytesView other = {});
+
+    // The first such line that starts at or after `from`, a line start.
+    std::optional<LineBuffer::Line> Next(std::size_t from);
+
+    // What Pos gives for marker 0 or 1 in `read`, the line as LineBuffer::Read gave it. When
+    // the line lies in the buffer as read, the search already made tells without another.
+    std::ptrdiff_t PosIn(std::size_t kind, const LineBuffer::Line &line, BytesView read);
+
+private:
+    std::size_t markerFrom(std::size_t kind, std::size_t from);
+    std::size_t innerCrBefore(std::size_t from, std::size_t limit);
+
+    const LineBuffer &buffer_;
+    std::array<BytesView, 2> markers_;
+    std::array<std::size_t, 2> marker_{}; // each marker's next place, or npos
+    std::array<bool, 2> searched_{};
+    std::size_t innerCr_ = BytesView::npos; // the next inner CR found
+    std::size_t clearTo_ = 0;               // no inner CR before this but innerCr_
+};
+
+} // namespace qm

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+class QFont;
+class QTextDocument;
+
+// Bounds on what a pane's text layout is given. Qt's layout slows down with the square of a
+// paragraph's length, and a text view whose content is taller than 2^23 pixels never
+// finishes laying it out; a content of any shape must show within seconds.
+namespace qm {
+
+// Characters a pane shows at most; beyond that a file is not text to read.
+inline constexpr qsizetype MaxLayoutCharacters = 8 << 20;
+// Longer paragraphs are shown as several.
+inline constexpr qsizetype MaxLayoutParagraph = 4096;
+// Half of what the layout can reach: the height is estimated, not measured.
+inline constexpr double MaxLayoutHeight = 1 << 22;
+
+// Ends a pane whose content was cut, as a line of its own.
+QString CutMark();
+
+// The number of characters of plain text, lines ended by '\n', that stay below
+// MaxLayoutHeight at `textWidth` pixels in `font`.
+qsizetype PlainTextThatFits(QStringView text, const QFont &font, double textWidth);
+
+// Breaks paragraphs longer than MaxLayoutParagraph, never inside a surrogate pair.
+void SplitLongParagraphs(QTextDocument &document);
+
+// Cuts the document where its height at `textWidth` would pass MaxLayoutHeight and ends it
+// with the cut mark. True when it was cut.
+bool BoundLayoutHeight(QTextDocument &document, double textWidth);
+
+// Both of the above: a document that a pane of `textWidth` can lay out.
+void FitForLayout(QTextDocument &document, double textWidth);
+
+} // namespace qm

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStringView>
+#include <QtGlobal>
+
+namespace qm {
+
+// How wide a character and how tall a line of a font are at most, in pixels.
+struct LineMetrics
+{
+    double advance = 1;
+    double height = 1;
+};
+
+// Adds up, paragraph by paragraph, a height that a text layout does not exceed: every
+// character as wide as the font's widest common one, lines broken anywhere, each line as
+// tall as its tallest item. Stops taking content once the sum would pass MaxLayoutHeight.
+class LayoutHeightEstimate
+{
+public:
+    // `spacing` is the space above and below the paragraph, `width` its lines' width.
+    void beginParagraph(double spacing, double width);
+    // How many characters fit; '\n' and U+2028 end a line.
+    qsizetype addText(QStringView text, const LineMetrics &metrics);
+    // False when an inline object of that size does not fit.
+    bool addObject(double width, double height);
+    // An empty paragraph still has a line; false when that does not fit.
+    bool endParagraph(const LineMetrics &metrics);
+
+    double height() const { return height_; }
+
+private:
+    bool add(double advance, double height);
+    bool endLine(double emptyHeight);
+
+    double height_ = 0;
+    double width_ = 1;
+    double x_ = 0;
+    double lineHeight_ = 0; // 0 while the line holds nothing
+};
+
+} // namespace qm

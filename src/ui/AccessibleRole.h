@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QAccessible>
+
+class QWidget;
+
+namespace qm {
+
+// Makes assistive tools see a plain widget as a control of the given role, for widgets
+// that draw a control Qt does not know (a picture that acts as a button, a bevel frame).
+// The press action of a button clicks its middle, so it goes where a mouse click goes.
+// Call it before anything asks for the widget's accessible interface.
+void SetAccessibleRole(QWidget *widget, QAccessible::Role role);
+
+} // namespace qm

@@ -1,0 +1,36 @@
+#include "DisplayPlatform.h"
+
+#include <cstdlib>
+
+namespace qm {
+
+namespace {
+
+bool set(const char *value)
+{
+    return value && *value;
+}
+
+} // namespace
+
+const char *PreferredPlatform(const char *userChoice, const char *display,
+                              const char *waylandDisplay)
+{
+    if (set(userChoice))
+        return nullptr;
+    if (set(display))
+        return "xcb";
+    // Qt would try X11 first outside a session that calls itself Wayland.
+    if (set(waylandDisplay))
+        return "wayland";
+    return nullptr;
+}
+
+void ChooseDisplayPlatform()
+{
+    if (const char *platform = PreferredPlatform(
+            std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")))
+        setenv("QT_QPA_PLATFORM", platform, 1);
+}
+
+} // namespace qm

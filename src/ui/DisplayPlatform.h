@@ -1,0 +1,17 @@
+#pragma once
+
+namespace qm {
+
+// The window places itself on the screen, which an X server allows and a Wayland compositor
+// does not: there the compositor decides. So where an X server is reachable (XWayland in a
+// Wayland session) the window opens on it; where none is, it opens on Wayland. A platform the
+// user chose through QT_QPA_PLATFORM always wins.
+// Gives the platform to ask Qt for, or nullptr to leave the choice as it is.
+const char *PreferredPlatform(const char *userChoice, const char *display,
+                              const char *waylandDisplay);
+
+// Sets QT_QPA_PLATFORM by that rule from the process environment; call it before the
+// application object is made.
+void ChooseDisplayPlatform();
+
+} // namespace qm

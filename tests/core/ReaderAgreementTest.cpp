@@ -1,0 +1,200 @@
+// The fast readers against the plain ones of ReferenceReaders on random files: the same
+// tables and texts whatever the lines hold, stray CRs inside markers, Ctrl-Z and NUL bytes
+// included.
+#include "CategoryIndexReader.h"
+#include "CollectionLayout.h"
+#include "ForumIndexReader.h"
+#include "MessageReader.h"
+#include "ReferenceReaders.h"
+#include "TempTree.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace qm;
+using namespace std::string_literals;
+
+namespace {
+
+// Pieces of the three formats, whole and broken, and the bytes the line rules treat apart.
+const std::vector<Bytes> Pieces = {
+    "<li>",
+    "<li><a href=\"messages/",
+    ".html\">",
+    "</a>",
+    "<b>",
+    "</b>",
+    "<!--end: 7-->",
+    "<!--e\rnd:",
+    "<l\ri>",
+    "<li\r>",
+    "END>",
+    "EN\rD>",
+    "<END>",
+    ":<p>",
+    ":<\rp>",
+    "<hr",
+    "<h\rr",
+    "Follow Ups:",
+    "Follow\r Ups:",
+    "<br>",
+    "<b\rr>",
+    "<p>",
+    "Reply to:",
+    "Reply",
+    " to:",
+    ":",
+    "&amp;",
+    "&lt;",
+    "&quot;",
+    "&nbsp;",
+    "&gt;",
+    "amp;",
+    "&",
+    "messages/",
+    "\r\n",
+    "\r\n",
+    "\r\n",
+    "\n",
+    "\n",
+    "\r",
+    "\r\r\n",
+    "\x1A",
+    "\0"s,
+    ",",
+    ", ,",
+    "1,",
+    "  ",
+    "\t",
+    "abc",
+    "\xB1\xEA\xD7\xBC",
+    "\xCE\xCE",
+    "12345",
+};
+
+Bytes randomFile(std::mt19937 &random)
+{
+    std::uniform_int_distribution<std::size_t> piece(0, Pieces.size() - 1);
+    const int length = std::uniform_int_distribution<>(0, 120)(random);
+    Bytes text;
+    for (int i = 0; i < length; ++i)
+        text += Pieces[piece(random)];
+    // Ctrl-Z is common among the pieces; most files should run to their end.
+    if (random() % 4 != 0)
+        std::erase(text, '\x1A');
+    return text;
+}
+
+class ReaderAgreement : public ::testing::Test
+{
+protected:
+    void expectSameForum(const Bytes &content)
+    {
+        const CollectionPath page = tree.put(layout::ForumPage(1), content);
+        for (const bool linkTitles : {false, true}) {
+            linkTitles ? ReadIndex2(*fast, page) : ReadIndex(*fast, page);
+            qmref::ReadForumPage(*slow, page, linkTitles);
+            ASSERT_EQ(fast->ForumTopicCount, slow->ForumTopicCount)
+                << testing::PrintToString(content);
+            for (int slot = 1; slot <= decltype(Global::ForumTopics)::Capacity; ++slot) {
+                const LinkQues &a = fast->ForumTopics[slot], &b = slow->ForumTopics[slot];
+                ASSERT_EQ(std::tie(a.Title, a.QuestionId, a.ReplyId),
+                          std::tie(b.Title, b.QuestionId, b.ReplyId))
+                    << "slot " << slot << " of " << testing::PrintToString(content);
+            }
+        }
+    }
+
+    void expectSameCategory(const Bytes &content)
+    {
+        const CollectionPath index = tree.put(layout::CategoryIndex("c"), content);
+        ReadIndex1(*fast, index);
+        qmref::ReadCategoryIndex(*slow, index);
+        ASSERT_EQ(fast->CategoryItemCount, slow->CategoryItemCount)
+            << testing::PrintToString(content);
+        for (int slot = 1; slot <= decltype(Global::CategoryItems)::Capacity; ++slot) {
+            const GBQues &a = fast->CategoryItems[slot], &b = slow->CategoryItems[slot];
+            ASSERT_EQ(std::tie(a.Title, a.FileName, a.Summary),
+                      std::tie(b.Title, b.FileName, b.Summary))
+                << "slot " << slot << " of " << testing::PrintToString(content);
+        }
+    }
+
+    void expectSameMessage(const Bytes &content)
+    {
+        tree.put(layout::MessagePage("m"), content);
+        for (const MessagePart part : {MessagePart::Question, MessagePart::Reply})
+            ASSERT_EQ(ReadMessage(tree.dataRoot(), "m", part),
+                      qmref::ReadMessage(tree.dataRoot(), "m", part))
+                << testing::PrintToString(content);
+    }
+
+    qmtest::TempTree tree;
+    std::unique_ptr<Global> fast = std::make_unique<Global>();
+    std::unique_ptr<Global> slow = std::make_unique<Global>();
+};
+
+Bytes topic(int i, std::mt19937 &random)
+{
+    const Bytes q = std::to_string(2 * i), r = std::to_string(2 * i + 1);
+    Bytes text = "<li><a href=\"messages/" + q + ".html\"><b>T" + q + " &amp;lt;</b></a>\r\n";
+    if (random() % 8 != 0)
+        text += "<li><a href=\"messages/" + r + ".html\">Re</a>\r\n";
+    const int ends = std::uniform_int_distribution<>(0, 3)(random);
+    for (int e = 0; e < ends; ++e)
+        text += random() % 16 == 0 ? "<!--e\rnd: x-->\r\n" : "<!--end: x-->\r\n";
+    return text;
+}
+
+} // namespace
+
+TEST_F(ReaderAgreement, RandomForumPages)
+{
+    std::mt19937 random(1);
+    for (int round = 0; round < 1500; ++round)
+        expectSameForum(randomFile(random));
+}
+
+TEST_F(ReaderAgreement, RandomCategoryIndexes)
+{
+    std::mt19937 random(2);
+    for (int round = 0; round < 1500; ++round)
+        expectSameCategory(randomFile(random));
+}
+
+TEST_F(ReaderAgreement, RandomMessagePages)
+{
+    std::mt19937 random(3);
+    for (int round = 0; round < 1500; ++round)
+        expectSameMessage(randomFile(random));
+}
+
+// Pages of well-formed topics, some dropped, some without a reply, past the table's 1200
+// slots; then a shorter page over what the long one left.
+TEST_F(ReaderAgreement, LongForumPages)
+{
+    std::mt19937 random(4);
+    for (int round = 0; round < 6; ++round) {
+        Bytes page = "<ul>\r\n";
+        const int topics = round % 2 == 0 ? 2500 : 300;
+        for (int i = 0; i < topics; ++i)
+            page += topic(i, random);
+        expectSameForum(page);
+    }
+}
+
+TEST_F(ReaderAgreement, LongCategoryIndexes)
+{
+    std::mt19937 random(5);
+    Bytes index;
+    for (int i = 0; i < 400; ++i) {
+        index += std::to_string(i) + ",Item " + std::to_string(i) + "\r\n";
+        for (int line = std::uniform_int_distribution<>(0, 3)(random); line > 0; --line)
+            index += "body " + std::to_string(line) + (random() % 10 == 0 ? "\r" : "") + "\r\n";
+        index += "<END>\r\n";
+    }
+    expectSameCategory(index);
+    expectSameCategory(index + "\r\n  \r\n\t\r\n");
+}

@@ -1,0 +1,50 @@
+// A collection with every bad shape, driven through the window, each shape in a child
+// process of its own: no crash, no hang, bounded memory, the message each failure must show
+// (or none), and a window that keeps working afterwards.
+#include "ShapeChild.h"
+#include "Unprivileged.h"
+
+#include <QApplication>
+#include <QTest>
+#include <unistd.h>
+
+using namespace qmtest;
+
+class HostileCollectionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(geteuid() != 0, "file permissions must apply"); }
+
+    void everyBadShape_data()
+    {
+        QTest::addColumn<int>("shape");
+        for (std::size_t i = 0; i < Shapes().size(); ++i)
+            QTest::newRow(Shapes()[i].name) << int(i);
+    }
+
+    void everyBadShape()
+    {
+        QFETCH(int, shape);
+        const Shape &s = Shapes()[std::size_t(shape)];
+        const WatchedRun run = RunShapeInChild(s);
+        QVERIFY2(run.passed(), qPrintable(run.describe()));
+        QVERIFY2(run.peakBytes <= s.peakBytes,
+                 qPrintable(QStringLiteral("peak memory %1 MB, bound %2 MB")
+                                .arg(run.peakBytes >> 20)
+                                .arg(s.peakBytes >> 20)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    BecomeUnprivileged();
+    if (const auto code = RunShapeChildIfAsked(argc, argv))
+        return *code;
+    QApplication app(argc, argv);
+    HostileCollectionTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "HostileCollectionTest.moc"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "HostileShapes.h"
+#include "WatchedChild.h"
+
+#include <QString>
+#include <optional>
+
+namespace qmtest {
+
+// The bad shapes run each in a child process of the program that holds the table: the
+// parent lays the collection down and watches; the child opens the window on it.
+
+// When the command line asks for one shape's window side, runs it and gives the exit code.
+std::optional<int> RunShapeChildIfAsked(int argc, char *argv[]);
+
+// Lays `shape` down over a sound collection and runs it in a watched child of this program.
+WatchedRun RunShapeInChild(const Shape &shape);
+
+} // namespace qmtest

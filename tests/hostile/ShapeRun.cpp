@@ -1,0 +1,98 @@
+#include "ShapeRun.h"
+
+#include "ProcessMemory.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <unistd.h>
+
+namespace qmtest {
+namespace {
+
+// The toolkit's text layout never finishes past this height.
+constexpr qreal MaxLayoutHeight = 1 << 23;
+
+void say(std::string_view prefix, const QString &text = QString())
+{
+    const std::string line = std::string(prefix) + text.toStdString() + "\n";
+    [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, line.data(), line.size());
+}
+
+// Lets pending events run, timers included, and paints the whole window.
+void settle(QWidget &window)
+{
+    QTest::qWait(50);
+    (void)window.grab();
+}
+
+void scrollToEnd(qm::RichEditPane &pane)
+{
+    QScrollBar *bar = pane.verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+qreal laidOutHeight(qm::RichEditPane &pane)
+{
+    return pane.document()->documentLayout()->documentSize().height();
+}
+
+QString start(const QString &text)
+{
+    return text.left(40).replace(u'\n', QStringLiteral("\\n"));
+}
+
+QString whatIsShown(WindowHarness &h)
+{
+    return QStringLiteral("%1 rows, first \"%2\"; upper pane \"%3\"; lower pane \"%4\"")
+        .arg(h.window->ListView1->rowCount())
+        .arg(h.rowTitles().value(0).left(40), start(h.window->RichEdit1->toPlainText()),
+             start(h.window->RichEdit2->toPlainText()));
+}
+
+} // namespace
+
+int RunShape(const Shape &shape, const std::filesystem::path &root)
+{
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] { say(ShapeLine::Answer); });
+    answer.start(1000);
+    QStringList failures;
+    const auto fail = [&](const QString &text) {
+        failures.append(text);
+        say(ShapeLine::Fail, text);
+    };
+
+    say(ShapeLine::Step, QStringLiteral("open the window"));
+    WindowHarness h(root.string());
+    h.window->show();
+    settle(*h.window);
+    say(ShapeLine::Step, QStringLiteral("act"));
+    shape.act(h);
+    say(ShapeLine::Step, QStringLiteral("draw"));
+    settle(*h.window);
+    for (qm::RichEditPane *pane : {h.window->RichEdit1, h.window->RichEdit2})
+        scrollToEnd(*pane);
+    settle(*h.window);
+
+    say(ShapeLine::Step, QStringLiteral("check"));
+    const QStringList shown = h.messages.take();
+    if (const QString expected = shape.messages(shown, root); !expected.isEmpty())
+        fail(QStringLiteral("message boxes [%1], expected %2")
+                 .arg(shown.join(QStringLiteral(" | ")).left(300), expected));
+    if (!shape.check(h))
+        fail(QStringLiteral("the window shows ") + whatIsShown(h));
+    for (qm::RichEditPane *pane : {h.window->RichEdit1, h.window->RichEdit2})
+        if (const qreal height = laidOutHeight(*pane); height > MaxLayoutHeight)
+            fail(QStringLiteral("a pane laid out %1 px tall").arg(height, 0, 'f', 0));
+    say(ShapeLine::Step, QStringLiteral("keep working"));
+    if (!KeepsWorking(h))
+        fail(QStringLiteral("afterwards page 2 does not work: ") + whatIsShown(h) +
+             QStringLiteral("; boxes [%1]").arg(h.messages.shown.join(QStringLiteral(" | "))));
+    say(ShapeLine::PeakKb, QString::number(PeakResidentBytes("self") / 1024));
+    return failures.isEmpty() ? 0 : 1;
+}
+
+} // namespace qmtest

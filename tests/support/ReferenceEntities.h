@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Bytes.h"
+
+namespace qmtest {
+
+// The titles' entity decoding by its definition: for each of &amp; &quot; &nbsp; &lt; &gt;
+// in that order, the leftmost occurrence replaced until none is left. Slow and plain, for
+// the readers' one-pass decoder to be checked against.
+qm::Bytes DecodeEntitiesByDefinition(qm::Bytes text);
+
+} // namespace qmtest

@@ -1,0 +1,127 @@
+#include "Fonts.h"
+#include "WindowHarness.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QTest>
+
+using namespace qmtest;
+
+namespace {
+
+void writeCollection(const FixtureCollection &c)
+{
+    c.writeForumPage(1, {{"101", "如何隐藏窗体", "102"}, {"103", "Second", "104"}});
+    c.writeCategory("ActiveX技术", {{"控件注册", "用 regsvr32"}});
+}
+
+QAccessibleInterface *of(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface)
+        qFatal("no accessible interface for %s", widget->metaObject()->className());
+    return iface;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qm::InstallFontSubstitutions(); }
+
+    // What a screen reader is told about each control of the window.
+    void everyControlHasItsNameAndRole()
+    {
+        FixtureCollection c;
+        writeCollection(c);
+        WindowHarness h(c);
+        TfrmMain &w = *h.window;
+        const struct
+        {
+            QWidget *control;
+            QAccessible::Role role;
+            QString name;
+        } expected[] = {
+            {&w, QAccessible::Window, QStringLiteral("Quillmoor")},
+            {w.imgBackground, QAccessible::Graphic, QStringLiteral("Quillmoor")},
+            {w.Bevel1, QAccessible::Border, QStringLiteral("来源和页面")},
+            {w.Bevel2, QAccessible::Border, QStringLiteral("退出栏")},
+            {w.imgExit, QAccessible::Button, QStringLiteral("退出")},
+            {w.RichEdit1, QAccessible::EditableText, QStringLiteral("问题详情")},
+            {w.RichEdit2, QAccessible::EditableText, QStringLiteral("专家解答")},
+            {w.comPage, QAccessible::ComboBox, QStringLiteral("第1页")},
+            {w.optHome, QAccessible::RadioButton, QStringLiteral("大陆")},
+            {w.optHK, QAccessible::RadioButton, QStringLiteral("港台")},
+            {w.ListView1, QAccessible::Tree, QStringLiteral("问题标题")},
+        };
+        for (const auto &e : expected) {
+            QAccessibleInterface *iface = of(e.control);
+            QVERIFY2(iface->role() == e.role, qPrintable(e.name));
+            QCOMPARE(iface->text(QAccessible::Name), e.name);
+        }
+        QVERIFY(of(w.RichEdit1)->state().readOnly);
+        QVERIFY(of(w.RichEdit2)->state().readOnly);
+    }
+
+    // A control added later without a name or a role of its own shows up here.
+    void noChildOfTheWindowIsUnnamed()
+    {
+        FixtureCollection c;
+        writeCollection(c);
+        WindowHarness h(c);
+        QAccessibleInterface *window = of(h.window.get());
+        QCOMPARE(window->childCount(), 10);
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            QVERIFY(child);
+            const char *what = child->object()->metaObject()->className();
+            QVERIFY2(!child->text(QAccessible::Name).isEmpty(), what);
+            QVERIFY2(child->role() != QAccessible::Client, what);
+        }
+    }
+
+    // The drop-down list and the radio buttons read the current choice as it changes.
+    void choicesAreReadAsTheyChange()
+    {
+        FixtureCollection c;
+        writeCollection(c);
+        WindowHarness h(c);
+        TfrmMain &w = *h.window;
+        QVERIFY(of(w.optHK)->state().checked);
+        QVERIFY(!of(w.optHome)->state().checked);
+
+        h.choose(3);
+        QCOMPARE(of(w.comPage)->text(QAccessible::Value), QStringLiteral("第4页"));
+
+        h.clickRadio(w.optHome);
+        QVERIFY(of(w.optHome)->state().checked);
+        QVERIFY(!of(w.optHK)->state().checked);
+        QCOMPARE(of(w.comPage)->text(QAccessible::Value), QStringLiteral("ActiveX技术"));
+        QCOMPARE(of(w.comPage)->text(QAccessible::Name), QStringLiteral("ActiveX技术"));
+    }
+
+    // The exit button's press action ends the program as a click does; the background
+    // picture, though drawn by the same kind of control, offers none.
+    void exitButtonPressQuits()
+    {
+        FixtureCollection c;
+        writeCollection(c);
+        WindowHarness h(c);
+        QAccessibleActionInterface *exit = of(h.window->imgExit)->actionInterface();
+        QVERIFY(exit);
+        QVERIFY(exit->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(h.quitCalls, 0);
+        exit->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(h.quitCalls, 1);
+
+        QAccessibleActionInterface *background = of(h.window->imgBackground)->actionInterface();
+        QVERIFY(!background ||
+                !background->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The real program under limits on open files: too few are refused at once with a message
+# that says what to do; a low soft limit is raised; at the smallest accepted limit the
+# window starts, shows a topic and copies it.
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xvfb-lib.sh"
+
+make_collection "$work/coll"
+start_xvfb 1024x768
+
+status=0
+out=$(prlimit --nofile=16:16 "$work/coll/quillmoor" 2>&1) || status=$?
+[ "$status" = 1 ] || fail "with 16 open files allowed the program ended with status $status"
+grep -q 'ulimit -n 32' <<<"$out" || fail "no clear message with 16 open files: '$out'"
+[ -z "$(xdotool search --onlyvisible --class quillmoor 2>/dev/null || true)" ] ||
+  fail "a window appeared with 16 open files"
+
+# run_within SOFT:HARD: a topic shown and copied, then the exit picture.
+run_within() {
+  start_app "$work/coll" prlimit --nofile="$1"
+  sleep 0.5
+  click 100 92 # the first row of the topic list
+  sleep 0.5
+  click 300 400 # the lower pane
+  xdotool key ctrl+a ctrl+c
+  sleep 0.5
+  local got
+  got=$(xclip -o -selection clipboard)
+  [ "$got" = $'把 FormStyle 设为 fsStayOnTop 即可。\n也可以调用 SetWindowPos。' ] ||
+    fail "within $1 the clipboard holds '$got'"
+  click 775 64
+  wait_exit 10 || fail "within $1 the program ended with status $?"
+  echo "ok: runs within $1"
+}
+run_within 12:4096
+run_within 32:32

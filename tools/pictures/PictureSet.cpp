@@ -1,0 +1,55 @@
+#include "PictureSet.h"
+
+#include "BookIcon.h"
+#include "ExitArrow.h"
+#include "ImageListPictures.h"
+#include "JpegCodec.h"
+#include "PictureFiles.h"
+#include "WindowDesign.h"
+
+#include <QDir>
+
+namespace qm::pictures {
+
+std::vector<PictureFile> AllPictures()
+{
+    using Format = PictureFile::Format;
+    // The built-in background is progressive, as the window's design asks of it.
+    std::vector<PictureFile> all{
+        {QStringLiteral("resources/background.jpg"),
+         [] { return DrawWindowDesign(BuiltInDesign()); }, Format::ProgressiveJpeg},
+        {QStringLiteral("sample/pic/background.jpg"),
+         [] { return DrawWindowDesign(SampleDesign()); }, Format::Jpeg},
+    };
+    for (const int size : {16, 32})
+        all.push_back({QStringLiteral("resources/exit-%1.png").arg(size),
+                       [size] { return DrawExitArrow(size); }, Format::Png});
+    for (const int size : {16, 32, 48})
+        all.push_back({QStringLiteral("resources/icons/quillmoor-%1.png").arg(size),
+                       [size] { return DrawBookIcon(size); }, Format::Png});
+    for (int i = 0; i < ImageListCount; ++i)
+        all.push_back({QStringLiteral("resources/imagelist-%1.png").arg(i),
+                       [i] { return DrawImageListPicture(i); }, Format::Png});
+    return all;
+}
+
+QImage AsStored(const QImage &drawing, PictureFile::Format format)
+{
+    if (format == PictureFile::Format::Png)
+        return drawing;
+    const std::optional<RgbImage> decoded = DecodeJpeg(
+        EncodeJpeg(ToRgb(drawing), JpegQuality, format == PictureFile::Format::ProgressiveJpeg));
+    return decoded ? FromRgb(*decoded) : QImage();
+}
+
+void Save(const PictureFile &picture, const QString &repositoryRoot)
+{
+    const QString path = QDir(repositoryRoot).filePath(picture.path);
+    if (picture.format == PictureFile::Format::Png)
+        SavePng(picture.draw(), path);
+    else
+        SaveJpeg(picture.draw(), path, JpegQuality,
+                 picture.format == PictureFile::Format::ProgressiveJpeg);
+}
+
+} // namespace qm::pictures

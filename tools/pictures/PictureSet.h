@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace qm::pictures {
+
+// One committed picture file and how it is drawn and stored.
+struct PictureFile
+{
+    QString path; // relative to the repository's root
+    std::function<QImage()> draw;
+    enum class Format
+    {
+        Png,
+        Jpeg,
+        ProgressiveJpeg
+    } format;
+};
+
+inline constexpr int JpegQuality = 90;
+
+// Every built-in picture and the sample collection's background.
+std::vector<PictureFile> AllPictures();
+
+// The picture as its file shows it: for a JPEG, after encoding and decoding, so that a
+// drawing can be compared with a stored file without the encoder's loss in between.
+QImage AsStored(const QImage &drawing, PictureFile::Format format);
+
+void Save(const PictureFile &picture, const QString &repositoryRoot);
+
+} // namespace qm::pictures
