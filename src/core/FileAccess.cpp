@@ -49,15 +49,15 @@ std::string collectionFolder(const CollectionPath &path)
     const std::string rest = NativeRest(path.rest);
     const auto first = rest.find_first_not_of('/');
     const auto slash = first == std::string::npos ? first : rest.find('/', first);
-    std::string folder = path.root.empty() ? std::string("/") : path.root;
-    if (slash != std::string::npos) {
-        folder = path.root + "/" + rest.substr(first, slash - first);
-        const CaseResolution found = ResolveIgnoringCase(folder);
-        if (found.missing == CaseResolution::Missing::Nothing)
-            folder = found.path;
-    }
     std::error_code error;
-    return fs::canonical(folder, error).native();
+    if (slash == std::string::npos)
+        return fs::canonical(path.root.empty() ? std::string("/") : path.root, error).native();
+    const std::string folder = path.root + "/" + rest.substr(first, slash - first);
+    std::string real = fs::canonical(folder, error).native();
+    if (!error)
+        return real;
+    const CaseResolution found = ResolveIgnoringCase(folder); // spelt in another case
+    return fs::canonical(found.path, error).native();
 }
 
 // The check is made on the descriptor itself, after the open, so a link swapped in

@@ -274,7 +274,8 @@ std::vector<Shape> build()
          [](WindowHarness &h) {
              return h.rowTitles() == QStringList{QStringLiteral("a\uFFFDb\uFFFD0")};
          }},
-        {"forum title of 50 MB", forumTitle(3, FiftyMegabytes), page(3), none,
+        // The page holds the title twice; 30 MB each keeps it under the 64 MB file limit.
+        {"forum title of 30 MB", forumTitle(3, 30 * MegaByte), page(3), none,
          [](WindowHarness &h) {
              return h.window->ListView1->rowCount() == 1 &&
                     h.rowTitles()[0].startsWith(QStringLiteral("tttttttt"));
