@@ -39,6 +39,10 @@ public:
     // The selected row, counted from 0, or -1.
     int selectedRow() const;
 
+    // Typing searches the rows' own texts, which are empty: it finds nothing, titles
+    // included.
+    void keyboardSearch(const QString &) override {}
+
 Q_SIGNALS:
     void clicked();
 

@@ -5,7 +5,6 @@
 #include "ProgressiveBomb.h"
 
 #include <QTextDocument>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 

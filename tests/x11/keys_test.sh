@@ -11,7 +11,7 @@ forum_page() {
   local n
   echo '<html><body><ul>'
   for n in $(seq 31); do
-    printf '<li><a href="messages/%d1.html"><b>第%d个问题</b></a> - 李明\n<ul>\n' "$n" "$n"
+    printf '<li><a href="messages/%d1.html"><b>Q%d 第%d个问题</b></a> - 李明\n<ul>\n' "$n" "$n" "$n"
     printf '<li><a href="messages/%d2.html">Re: 回答</a> - 王芳\n</li>\n<!--end: %d2-->\n' "$n" "$n"
     printf '</ul>\n</li>\n<!--end: %d1-->\n' "$n"
   done
@@ -151,7 +151,16 @@ case_hover() {
   [ "$(selected_rows)" = "7 " ] || fail "after End rows '$(selected_rows)' are selected, not the last"
 }
 
-for test in ${CASES-open_list click_picks_entry focus_cue keys_outside_panes hover}; do
+# Typing in the list finds nothing: the rows' own texts are empty, only the titles are not.
+case_typing() {
+  click 100 "$(row_y 1)"
+  sleep 0.3
+  xdotool type Q
+  sleep 0.3
+  [ "$(selected_rows)" = "1 " ] || fail "typing selected rows '$(selected_rows)'"
+}
+
+for test in ${CASES-open_list click_picks_entry focus_cue keys_outside_panes hover typing}; do
   "case_$test"
   echo "ok: $test"
 done
