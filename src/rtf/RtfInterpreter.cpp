@@ -5,6 +5,8 @@
 #include "RtfStateWords.h"
 #include "RtfTokenizer.h"
 
+#include <QChar>
+
 #include <algorithm>
 #include <utility>
 
@@ -249,8 +251,8 @@ void RtfInterpreter::unicodeWord(Keyword keyword, const RtfToken &token)
     }
     const std::int32_t value = token.parameter;
     if (value > 0xFFFF && value <= 0x10FFFF) {
-        const char16_t pair[] = {char16_t(0xD7C0 + (value >> 10)),
-                                 char16_t(0xDC00 | (value & 0x3FF))};
+        const auto codePoint = static_cast<char32_t>(value);
+        const char16_t pair[] = {QChar::highSurrogate(codePoint), QChar::lowSurrogate(codePoint)};
         emit(std::u16string_view(pair, 2));
     } else {
         const char16_t unit = static_cast<char16_t>(static_cast<std::uint16_t>(value));
