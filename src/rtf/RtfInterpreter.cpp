@@ -6,7 +6,6 @@
 #include "RtfTokenizer.h"
 
 #include <QChar>
-
 #include <algorithm>
 #include <utility>
 
