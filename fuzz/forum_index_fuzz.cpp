@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qm::ReadIndex(*global, page);
     const int first = global->ForumTopicCount;
     qm::ReadIndex2(*global, page);
-    if (first < 0 || first > 1200 || global->ForumTopicCount != first)
+    if (first < 0 || first > decltype(qm::Global::ForumTopics)::Capacity ||
+        global->ForumTopicCount != first)
         std::abort(); // the title markers never change which topics are listed
     return 0;
 }

@@ -28,7 +28,7 @@ public:
     TfrmMain(qm::Global &global, qm::Environment environment, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    // Which table ShowPageValue lists; the design passes 1 and 2.
+    // Which table ShowPageValue lists.
     enum class ListedSource
     {
         Forum = 1,
@@ -59,7 +59,7 @@ public:
     void ReadIndex(const qm::CollectionPath &page);
     void ReadIndex1(const qm::CollectionPath &index);
     void ReadIndex2(const qm::CollectionPath &page);
-    void ShowPageValue(ListedSource k);
+    void ShowPageValue(ListedSource k); // fills ListView1 from table k
     void ShowInfo(qm::Bytes id);
     void ShowInfo2(qm::Bytes id);
     void optHomeClick(QObject *Sender);

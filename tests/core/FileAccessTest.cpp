@@ -8,6 +8,7 @@
 #include "TextFile.h"
 #include "WholeFile.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -99,16 +100,16 @@ TEST(FileAccess, ErrorCodes)
         int code;
     } cases[] = {
         {"exists", "\\doc\\1.htm", 0},
-        {"missing file in an existing folder", "\\doc\\2.htm", 2},
-        {"missing folder", "\\nodir\\1.htm", 3},
-        {"a file used as a folder", "\\doc\\1.htm\\x", 3},
-        {"a folder opened as a file", "\\doc\\new", 5},
-        {"a pipe is not a text file", "\\pipe", 5},
-        {"nor is a socket", "\\socket", 5},
-        {"climbing out of the collection", "\\doc\\..\\doc\\1.htm", 5},
-        {"climbing out with slashes", "/doc/../doc/1.htm", 5},
-        {"a NUL byte would shorten the name", "\\doc\\1.htm\0.txt"s, 123},
-        {"symbolic link loop", "\\loop-a", 40},
+        {"missing file in an existing folder", "\\doc\\2.htm", IoCode::FileNotFound},
+        {"missing folder", "\\nodir\\1.htm", IoCode::PathNotFound},
+        {"a file used as a folder", "\\doc\\1.htm\\x", IoCode::PathNotFound},
+        {"a folder opened as a file", "\\doc\\new", IoCode::AccessDenied},
+        {"a pipe is not a text file", "\\pipe", IoCode::AccessDenied},
+        {"nor is a socket", "\\socket", IoCode::AccessDenied},
+        {"climbing out of the collection", "\\doc\\..\\doc\\1.htm", IoCode::AccessDenied},
+        {"climbing out with slashes", "/doc/../doc/1.htm", IoCode::AccessDenied},
+        {"a NUL byte would shorten the name", "\\doc\\1.htm\0.txt"s, IoCode::InvalidName},
+        {"symbolic link loop, its errno passed on", "\\loop-a", ELOOP},
     };
     for (const Case &c : cases)
         EXPECT_EQ(openCode({root, c.rest}), c.code) << c.name;
@@ -177,9 +178,10 @@ TEST(FileAccess, LetterCaseIsIgnoredWhereTheExactNameIsMissing)
     EXPECT_EQ(firstLine({root, "\\DOC\\x.txt"}), "lower");
     EXPECT_EQ(firstLine({root, "\\doc\\X.txt"}), "upper");
     EXPECT_EQ(firstLine({root, "\\\xB1\xEA\xD7\xBC\\index1.txt"}), "chinese folder"); // 标准
-    EXPECT_EQ(openCode({root, "\\\xC3\xA9.txt"}), 2) << "only ASCII letters fold";
-    EXPECT_EQ(openCode({root, "\\doc\\messages\\abd.html"}), 2);
-    EXPECT_EQ(openCode({root, "\\doc\\nodir\\abc.html"}), 3);
+    EXPECT_EQ(openCode({root, "\\\xC3\xA9.txt"}), IoCode::FileNotFound)
+        << "only ASCII letters fold";
+    EXPECT_EQ(openCode({root, "\\doc\\messages\\abd.html"}), IoCode::FileNotFound);
+    EXPECT_EQ(openCode({root, "\\doc\\nodir\\abc.html"}), IoCode::PathNotFound);
 }
 
 TEST(FileAccess, GbkTrailByteThatLooksLikeABackslash)
@@ -314,12 +316,11 @@ TEST(FileAccess, EveryRefusalClosesItsDescriptor)
     fs::create_symlink(elsewhere.write("out.txt", "x"), tree.root() / "doc/out.htm");
     sparseFile(tree, "doc/huge.htm", off_t(MaxCollectionFileBytes) + 1);
     const std::size_t before = openDescriptors();
-    for (const char *rest : {"\\doc\\new", "\\doc\\pipe", "\\doc\\out.htm", "\\doc\\huge.htm",
-                             "\\doc\\missing.htm", "\\doc\\1.htm"}) {
-        try {
-            TextFile file({tree.dataRoot(), rest});
-        } catch (const Failure &) {
-        }
+    for (const char *rest :
+         {"\\doc\\new", "\\doc\\pipe", "\\doc\\out.htm", "\\doc\\huge.htm", "\\doc\\missing.htm"})
+        EXPECT_THROW(TextFile({tree.dataRoot(), rest}), Failure) << rest;
+    { // and a file that opens closes its descriptor with the file
+        const TextFile opened({tree.dataRoot(), "\\doc\\1.htm"});
     }
     EXPECT_EQ(openDescriptors(), before);
 }

@@ -187,9 +187,9 @@ TEST_F(ForumIndex, MissingPages)
         }
         return 0;
     };
-    EXPECT_EQ(failureOfSecondReader(layout::ForumPage(7)), 2);
+    EXPECT_EQ(failureOfSecondReader(layout::ForumPage(7)), IoCode::FileNotFound);
     EXPECT_EQ(g->ForumTopicCount, 2) << "the page read before stays";
-    EXPECT_EQ(failureOfSecondReader("\\nodoc\\7.htm"), 3);
+    EXPECT_EQ(failureOfSecondReader("\\nodoc\\7.htm"), IoCode::PathNotFound);
 }
 
 TEST_F(ForumIndex, SlotsBeyondTheReadKeepTheirText)

@@ -4,6 +4,7 @@
 #include "CategoryIndexReader.h"
 #include "CollectionLayout.h"
 #include "ForumIndexReader.h"
+#include "ForumPageWriter.h"
 #include "MessageReader.h"
 #include "ReferenceReaders.h"
 #include "TempTree.h"
@@ -139,13 +140,14 @@ protected:
 Bytes topic(int i, std::mt19937 &random)
 {
     const Bytes q = std::to_string(2 * i), r = std::to_string(2 * i + 1);
-    Bytes text = "<li><a href=\"messages/" + q + ".html\"><b>T" + q + " &amp;lt;</b></a>\r\n";
+    std::vector<std::string> lines{
+        qmtest::forum::MessageLine(q, "T" + q + " &amp;lt;", true, "Li")};
     if (random() % 8 != 0)
-        text += "<li><a href=\"messages/" + r + ".html\">Re</a>\r\n";
+        lines.push_back(qmtest::forum::MessageLine(r, "Re", false, "Wu"));
     const int ends = std::uniform_int_distribution<>(0, 3)(random);
     for (int e = 0; e < ends; ++e)
-        text += random() % 16 == 0 ? "<!--e\rnd: x-->\r\n" : "<!--end: x-->\r\n";
-    return text;
+        lines.push_back(random() % 16 == 0 ? "<!--e\rnd: x-->" : qmtest::forum::EndLine("x"));
+    return qmtest::forum::Lines(lines);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "CategoryIndexReader.h"
 #include "CollectionLayout.h"
+#include "ReferenceEntities.h"
 #include "StrOps.h"
 #include "TextFile.h"
 
@@ -28,15 +29,6 @@ Bytes replaceAll(Bytes text, const Bytes &entity, const Bytes &by)
     return text;
 }
 
-Bytes decode(Bytes text)
-{
-    text = replaceAll(text, "&amp;", "&");
-    text = replaceAll(text, "&quot;", "\"");
-    text = replaceAll(text, "&nbsp;", " ");
-    text = replaceAll(text, "&lt;", "<");
-    return replaceAll(text, "&gt;", ">");
-}
-
 bool blank(const Bytes &line)
 {
     return Trim(line).empty();
@@ -56,7 +48,8 @@ void ReadForumPage(Global &global, const CollectionPath &page, bool linkTitles)
     bool expectFirst = true, replyCaptured = false;
     const auto commit = [&] {
         if (nextSlot <= decltype(Global::ForumTopics)::Capacity)
-            global.ForumTopics[nextSlot++] = {decode(topic.Title), topic.QuestionId, topic.ReplyId};
+            global.ForumTopics[nextSlot++] = {qmtest::DecodeEntitiesByDefinition(topic.Title),
+                                              topic.QuestionId, topic.ReplyId};
     };
     Bytes line;
     bool have = !file->Eof() && (line = file->ReadLine(), true);

@@ -3,6 +3,7 @@
 
 #include "JpegCodec.h"
 #include "JpegMarkers.h"
+#include "Layout.h"
 #include "WindowFigures.h"
 
 #include <QFile>
@@ -74,8 +75,8 @@ void ResourcePicturesTest::backgroundIsAProgressive800x600Jpeg()
     QCOMPARE(frame->marker, Sof2);
     const std::optional<qm::RgbImage> image = qm::DecodeJpeg(bytes);
     QVERIFY(image);
-    QCOMPARE(image->width, 800);
-    QCOMPARE(image->height, 600);
+    QCOMPARE(image->width, qm::figures::Background.width());
+    QCOMPARE(image->height, qm::figures::Background.height());
 }
 
 // Where a control paints its own colour the picture has that colour too, so that the design
@@ -116,9 +117,9 @@ void ResourcePicturesTest::sampleBackgroundLooksDifferent()
         qm::DecodeJpeg(readFile(QStringLiteral(QUILLMOOR_SAMPLE_BACKGROUND)));
     QVERIFY(builtIn);
     QVERIFY(sample);
-    QCOMPARE(sample->width, 800);
-    QCOMPARE(sample->height, 600);
-    const QRect banner(0, 0, 800, 45);
+    QCOMPARE(sample->width, qm::figures::Background.width());
+    QCOMPARE(sample->height, qm::figures::Background.height());
+    const QRect banner = qm::pictures::layout::Banner;
     QVERIFY(distance(meanColour(*builtIn, banner), meanColour(*sample, banner)) > 40);
 }
 

@@ -11,7 +11,6 @@
 #include "TextCodec.h"
 #include "global.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -29,9 +28,7 @@ Bytes gbk(std::string_view utf8)
 
 std::string pageName(int page)
 {
-    char name[32];
-    std::snprintf(name, sizeof name, "src/forum/%02d.txt", page);
-    return name;
+    return "src/" + sample::ForumSourceFile(page);
 }
 
 std::string categoryFolder(int slot)
@@ -46,7 +43,7 @@ void writeMinimalSource(const qmtest::TempTree &tree)
 {
     for (int page = 1; page <= layout::ForumPageCount; ++page)
         tree.write(pageName(page), "@topic 标题\n@post 甲\n问题\n@post 乙\n回答\n");
-    for (int slot = 1; slot <= 23; ++slot)
+    for (int slot = 1; slot <= decltype(Global::Categories)::Capacity; ++slot)
         tree.write(categoryFolder(slot) + "01.txt", "title: 条目\nsummary: 摘要\n---\n正文\n");
 }
 
@@ -86,10 +83,12 @@ TEST(SampleBuilderSource, RefusesWhatWouldNotReadBack)
         std::string file;
         std::optional<std::string> content; // nothing: the file is removed
         const char *message;
-        const char *named; // what the message must point at
+        std::string named; // what the message must point at
     } cases[] = {
         {"a character without a code page 936 form", pageName(3),
          "@topic 标题\n@post 甲\n안녕\n@post 乙\n回答\n", "U+C548", "03.txt:3"},
+        {"a character beyond the basic plane", pageName(3),
+         "@topic 标题\n@post 甲\n问\U0001F600题\n@post 乙\n回答\n", "U+1F600", "03.txt:3"},
         {"markup in a message", pageName(4), "@topic 标题\n@post 甲\na <b> b\n@post 乙\n回答\n",
          "'<'", "04.txt:3"},
         {"an end-of-body word in a message", pageName(4),
@@ -102,7 +101,8 @@ TEST(SampleBuilderSource, RefusesWhatWouldNotReadBack)
          "06.txt:2"},
         {"text before the first topic", pageName(7), "前言\n@topic 标题\n@post 甲\n问题\n",
          "outside a post", "07.txt:1"},
-        {"a missing page", pageName(18), std::nullopt, "cannot be read", "18.txt"},
+        {"a missing last page", pageName(layout::ForumPageCount), std::nullopt, "cannot be read",
+         sample::ForumSourceFile(layout::ForumPageCount)},
         {"an item title that is no file name", categoryFolder(2) + "01.txt",
          "title: 读/写\nsummary: 摘要\n---\n正文\n", "may not hold", "01.txt"},
         {"a comma in an item title", categoryFolder(2) + "01.txt",

@@ -1,6 +1,7 @@
 #include "BuiltSample.h"
 #include "CollectionLayout.h"
 #include "TextCodec.h"
+#include "global.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ std::vector<fs::path> collectionFiles()
 TEST(SampleEncoding, EveryFileIsCodePage936)
 {
     const std::vector<fs::path> files = collectionFiles();
-    ASSERT_GT(files.size(), std::size_t(qm::layout::ForumPageCount + 23))
+    ASSERT_GT(files.size(),
+              std::size_t(qm::layout::ForumPageCount + decltype(qm::Global::Categories)::Capacity))
         << "the sample collection was not built";
     for (const fs::path &file : files) {
         const std::string bytes = ReadBytes(file);

@@ -171,8 +171,8 @@ private Q_SLOTS:
         h.clickRow(2);
         QCOMPARE(w.RichEdit1->toPlainText(), QStringLiteral("Missing\nmissing summary"));
         QCOMPARE(w.RichEdit2->toPlainText(), shown);
-        const QString path = QString::fromStdString(c.root().string()) +
-                             QStringLiteral("/doc/new/ActiveX技术/Missing.txt");
+        const QString path =
+            QString::fromStdString(c.at(qm::layout::ItemFile(Category, "Missing")).string());
         QCOMPARE(h.messages.take(),
                  QStringList{QStringLiteral("error: Cannot open file ") + path + u'.'});
     }

@@ -13,6 +13,8 @@ using namespace qmtest;
 namespace {
 
 const QString InitError = QStringLiteral("plain: 初始化错误");
+constexpr int CategoryCount = decltype(qm::Global::Categories)::Capacity;
+constexpr QSize WindowSize = qm::figures::Window.size();
 
 // Pages 1, 2 and 7 with two topics each; page 2 titles hold entities.
 void writeForum(const FixtureCollection &c)
@@ -72,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(!first.data(Qt::DecorationRole).value<QIcon>().isNull());
         QCOMPARE(w.ListView1->selectedRow(), -1);
         QCOMPARE(w.windowTitle(), QString());
-        QCOMPARE(w.size(), QSize(800, 600));
+        QCOMPARE(w.size(), WindowSize);
         QCOMPARE(w.imgBackground->picture().pixelColor(5, 5).green() > 150, true);
     }
 
@@ -155,7 +157,7 @@ private Q_SLOTS:
         WindowHarness h(c);
         TfrmMain &w = *h.window;
         QCOMPARE(h.messages.shown, QStringList{InitError});
-        QCOMPARE(w.imgBackground->picture().size(), QSize(800, 600));
+        QCOMPARE(w.imgBackground->picture().size(), WindowSize);
         QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
         QCOMPARE(w.ListView1->columnsAdded(), 2);
         QCOMPARE(h.rowTitles().size(), 2);
@@ -251,9 +253,9 @@ private Q_SLOTS:
 
         h.clickRadio(w.optHome);
         QVERIFY(w.optHome->isChecked() && !w.optHK->isChecked());
-        QCOMPARE(w.comPage->count(), 23);
+        QCOMPARE(w.comPage->count(), CategoryCount);
         QCOMPARE(w.comPage->currentText(), QStringLiteral("ActiveX技术"));
-        QCOMPARE(w.comPage->itemText(22), QStringLiteral("安装程序"));
+        QCOMPARE(w.comPage->itemText(CategoryCount - 1), QStringLiteral("安装程序"));
         QCOMPARE(h.global->CurrentCategory, 1);
         QCOMPARE(h.rowTitles(), titles({"控件注册", "Second"}));
 
@@ -281,8 +283,8 @@ private Q_SLOTS:
         h.choose(0); // two records: never the stale items of the last category
         QCOMPARE(h.rowTitles(), titles({"控件注册", "Second"}));
 
-        h.choose(22); // 安装程序 has no index: no rows, no message
-        QCOMPARE(h.global->CurrentCategory, 23);
+        h.choose(CategoryCount - 1); // 安装程序 has no index: no rows, no message
+        QCOMPARE(h.global->CurrentCategory, CategoryCount);
         QCOMPARE(h.rowTitles(), QStringList());
         QCOMPARE(h.messages.shown, QStringList());
     }
@@ -311,7 +313,7 @@ private Q_SLOTS:
         writeForum(c);
         WindowHarness h(c, screen);
         QCOMPARE(h.window->pos(), place);
-        QCOMPARE(h.window->size(), QSize(800, 600));
+        QCOMPARE(h.window->size(), WindowSize);
         QCOMPARE(bool(h.window->windowState() & Qt::WindowMaximized), maximized);
     }
 };

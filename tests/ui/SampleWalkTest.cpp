@@ -59,7 +59,7 @@ private Q_SLOTS:
 
         h.clickRadio(w.optHome);
         QCOMPARE(w.comPage->currentText(), QStringLiteral("ActiveX技术"));
-        for (int category = 0; category < 23; ++category) {
+        for (int category = 0; category < decltype(qm::Global::Categories)::Capacity; ++category) {
             if (category > 0)
                 h.choose(category);
             QVERIFY2(w.ListView1->rowCount() >= 4, qPrintable(w.comPage->currentText()));

@@ -3,6 +3,7 @@
 #include "TextCodec.h"
 
 #include <cstdio>
+#include <unicode/utf16.h>
 
 namespace qm::sample {
 namespace {
@@ -14,11 +15,8 @@ bool roundTrips(std::u16string_view text, const Bytes &bytes)
     return DecodeGbk(bytes) == text;
 }
 
-std::string describe(std::u16string_view character)
+std::string describe(UChar32 code, std::u16string_view character)
 {
-    char32_t code = character[0];
-    if (character.size() == 2)
-        code = 0x10000 + ((code - 0xD800) << 10) + (character[1] - 0xDC00);
     char hex[16];
     std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));
     return std::string(hex) + " \"" + ToUtf8(character) + "\"";
@@ -32,12 +30,14 @@ Bytes ToGbk(std::string_view utf8, const SourcePlace &place)
     Bytes bytes = EncodeGbk(text);
     if (roundTrips(text, bytes))
         return bytes;
-    for (std::size_t i = 0; i < text.size();) {
-        const bool pair = text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size();
-        const std::u16string_view character(text.data() + i, pair ? 2 : 1);
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        const int32_t start = i;
+        UChar32 code;
+        U16_NEXT(text.data(), i, length, code);
+        const std::u16string_view character(text.data() + start, std::size_t(i - start));
         if (!roundTrips(character, EncodeGbk(character)))
-            throw BuildError(place, describe(character) + " has no code page 936 form");
-        i += character.size();
+            throw BuildError(place, describe(code, character) + " has no code page 936 form");
     }
     throw BuildError(place, "the text does not survive code page 936");
 }

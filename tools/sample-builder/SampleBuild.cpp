@@ -54,7 +54,7 @@ std::vector<ForumPageSource> readForum(const fs::path &sourceDir)
                                                       pageFileName(layout::ForumPageCount));
     std::vector<ForumPageSource> pages;
     for (int number = 1; number <= layout::ForumPageCount; ++number) {
-        const std::string file = "forum/" + pageFileName(number);
+        const std::string file = ForumSourceFile(number);
         pages.push_back(
             ParseForumPage(number, ReadSourceLines(sourceDir / file, shown(sourceDir, file))));
         if (pages.back().topics.empty())
@@ -139,6 +139,11 @@ void BuildSample(const fs::path &sourceDir, const fs::path &runtimeDir)
     writeForum(readForum(sourceDir), out);
     writeCategories(sourceDir, out);
     out.RemoveOthersUnder("doc");
+}
+
+std::string ForumSourceFile(int page)
+{
+    return "forum/" + pageFileName(page);
 }
 
 } // namespace qm::sample

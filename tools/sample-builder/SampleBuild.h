@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace qm::sample {
 
@@ -8,5 +9,8 @@ namespace qm::sample {
 // forum page; one folder per category under new/) into `runtimeDir`/doc, every file in code page
 // 936. Raises BuildError for a source it will not turn into collection files.
 void BuildSample(const std::filesystem::path &sourceDir, const std::filesystem::path &runtimeDir);
+
+// The source of forum page `page`, relative to the source folder: forum/01.txt for page 1.
+std::string ForumSourceFile(int page);
 
 } // namespace qm::sample
