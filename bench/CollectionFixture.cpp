@@ -2,9 +2,14 @@
 
 #include "CollectionLayout.h"
 #include "ForumPageWriter.h"
+#include "global.h"
 
 namespace qmbench {
 namespace {
+
+// The largest page and index the tables hold.
+constexpr int ForumTopics = decltype(qm::Global::ForumTopics)::Capacity;
+constexpr int CategoryItems = decltype(qm::Global::CategoryItems)::Capacity;
 
 // A title of twenty Chinese characters in code page 936, with one entity.
 const std::string Title = std::string(40, '\xB1') + " &amp; more";
@@ -12,7 +17,7 @@ const std::string Title = std::string(40, '\xB1') + " &amp; more";
 std::string forumPage(int number)
 {
     std::vector<qmtest::forum::Topic> topics;
-    for (int i = 1; i <= 1200; ++i)
+    for (int i = 1; i <= ForumTopics; ++i)
         topics.push_back({std::to_string(100000 + 2 * i), Title, std::to_string(100001 + 2 * i)});
     return qmtest::forum::IndexPage(number, topics);
 }
@@ -20,7 +25,7 @@ std::string forumPage(int number)
 std::string categoryIndex()
 {
     std::string index;
-    for (int i = 1; i <= 230; ++i) {
+    for (int i = 1; i <= CategoryItems; ++i) {
         index += std::to_string(i) + "," + Title.substr(0, 20) + std::to_string(i) + ",x\r\n";
         for (int line = 0; line < 6; ++line)
             index += std::string(60, '\xC4') + "\r\n";
