@@ -22,12 +22,13 @@ bool sound(const qm::RgbImage &image, std::size_t bytesPerPixel)
 
 } // namespace
 
-// A bomb that costs seconds needs a few hundred kilobytes of scans, more than libFuzzer's
-// usual 4 KB; an explicit -max_len on the command line, parsed later, still wins.
+// A bomb that costs seconds needs a few hundred kilobytes of scans (the hostile table's is
+// 240 KB), far more than libFuzzer's usual 4 KB; an explicit -max_len on the command line,
+// parsed later, still wins.
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static std::vector<char *> args;
-    static char maxLen[] = "-max_len=262144";
+    static char maxLen[] = "-max_len=1048576";
     args.assign(*argv, *argv + *argc);
     args.insert(args.begin() + (*argc > 0 ? 1 : 0), maxLen);
     args.push_back(nullptr);

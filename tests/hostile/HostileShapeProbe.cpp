@@ -1,5 +1,6 @@
-// Runs each bad shape (or those named on the command line) in a watched child and prints
-// its time and peak memory as a Markdown table, the sound collection first as the baseline.
+// Runs each bad shape (or those named on the command line) in a watched child and prints, as
+// a Markdown table, how long the user waits and how much memory it takes, the sound
+// collection first as the baseline.
 #include "ShapeChild.h"
 #include "Unprivileged.h"
 
@@ -10,13 +11,15 @@ using namespace qmtest;
 
 namespace {
 
+// What the user sees, or why the row fails.
 QString outcome(const WatchedRun &run, const Shape &shape)
 {
     if (!run.passed())
-        return run.describe();
+        return QStringLiteral("FAILS: ") + run.describe();
     if (run.peakBytes > shape.peakBytes)
-        return QStringLiteral("over its memory bound");
-    return QStringLiteral("passes");
+        return QStringLiteral("FAILS: over its bound of %1 MB; ").arg(shape.peakBytes >> 20) +
+               run.seen;
+    return run.seen;
 }
 
 } // namespace
@@ -28,12 +31,15 @@ int main(int argc, char *argv[])
         return *code;
     QApplication app(argc, argv);
     const QStringList wanted = app.arguments().mid(1);
-    std::puts("| shape | time (s) | peak memory (MB) | result |\n|---|---|---|---|");
+    std::puts(
+        "| shape | longest freeze (s) | start to shown (s) | peak memory (MB) | what the user "
+        "sees |\n|---|---|---|---|---|");
     for (const Shape &shape : Shapes()) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromUtf8(shape.name)))
             continue;
         const WatchedRun run = RunShapeInChild(shape);
-        std::printf("| %s | %.1f | %zu | %s |\n", shape.name, run.seconds, run.peakBytes >> 20,
+        std::printf("| %s | %.2f | %.2f | %zu | %s |\n", shape.name, run.freezeSeconds,
+                    run.shownSeconds, run.peakBytes >> 20,
                     qPrintable(outcome(run, shape).replace(u'|', u'/')));
         std::fflush(stdout);
     }

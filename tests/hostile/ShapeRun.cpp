@@ -1,12 +1,16 @@
 #include "ShapeRun.h"
 
+#include "LayoutBounds.h"
 #include "ProcessMemory.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 #include <unistd.h>
 
 namespace qmtest {
@@ -52,6 +56,68 @@ QString whatIsShown(WindowHarness &h)
              start(h.window->RichEdit2->toPlainText()));
 }
 
+// A figure of characters or rows, short.
+QString count(qsizetype n)
+{
+    if (n < 10000)
+        return QString::number(n);
+    if (n < 1000000)
+        return QStringLiteral("%1k").arg(n / 1000);
+    return QStringLiteral("%1M").arg(double(n) / 1e6, 0, 'f', 1);
+}
+
+QString paneSeen(qm::RichEditPane &pane)
+{
+    const QString text = pane.toPlainText();
+    if (text.isEmpty())
+        return QStringLiteral("empty");
+    QString seen = QStringLiteral("\"%1\"").arg(start(text).left(12));
+    if (text.size() > 12)
+        seen += QStringLiteral("... ") + count(text.size()) + QStringLiteral(" chars");
+    if (const qsizetype pictures = text.count(QChar::ObjectReplacementCharacter))
+        seen += QStringLiteral(", %1 pictures").arg(count(pictures));
+    if (text.endsWith(qm::CutMark()))
+        seen += QStringLiteral(", cut mark");
+    return seen;
+}
+
+// The message boxes, the list and the panes, in one line; the collection's folder as "…".
+QString whatTheUserSees(WindowHarness &h, const QStringList &boxes,
+                        const std::filesystem::path &root)
+{
+    QStringList seen;
+    for (QString box : boxes)
+        seen.append(QLatin1Char('"') +
+                    box.replace(QString::fromStdString(root.string()), QStringLiteral("…"))
+                        .replace(u'\n', u' ') +
+                    QLatin1Char('"'));
+    seen.append(count(h.window->ListView1->rowCount()) + QStringLiteral(" rows"));
+    seen.append(QStringLiteral("upper ") + paneSeen(*h.window->RichEdit1));
+    seen.append(QStringLiteral("lower ") + paneSeen(*h.window->RichEdit2));
+    return seen.join(QStringLiteral("; "));
+}
+
+// The longest time the event loop did not turn, as the user would wait for the window.
+class Freezes
+{
+public:
+    Freezes()
+    {
+        tick_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick_, &QTimer::timeout,
+                         [this] { longest_ = std::max(longest_, since_.restart()); });
+        since_.start();
+        tick_.start(TickMilliseconds);
+    }
+    qint64 longestMilliseconds() const { return std::max(longest_, since_.elapsed()); }
+
+private:
+    static constexpr int TickMilliseconds = 10;
+    QTimer tick_;
+    QElapsedTimer since_;
+    qint64 longest_ = 0;
+};
+
 } // namespace
 
 int RunShape(const Shape &shape, const std::filesystem::path &root)
@@ -66,6 +132,9 @@ int RunShape(const Shape &shape, const std::filesystem::path &root)
     };
 
     say(ShapeLine::Step, QStringLiteral("open the window"));
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<Freezes> freezes(std::in_place);
     WindowHarness h(root.string());
     h.window->show();
     settle(*h.window);
@@ -76,9 +145,13 @@ int RunShape(const Shape &shape, const std::filesystem::path &root)
     for (qm::RichEditPane *pane : {h.window->RichEdit1, h.window->RichEdit2})
         scrollToEnd(*pane);
     settle(*h.window);
+    say(ShapeLine::ShownMs, QString::number(clock.elapsed()));
+    say(ShapeLine::FreezeMs, QString::number(freezes->longestMilliseconds()));
+    freezes.reset();
 
     say(ShapeLine::Step, QStringLiteral("check"));
     const QStringList shown = h.messages.take();
+    say(ShapeLine::Seen, whatTheUserSees(h, shown, root));
     if (const QString expected = shape.messages(shown, root); !expected.isEmpty())
         fail(QStringLiteral("message boxes [%1], expected %2")
                  .arg(shown.join(QStringLiteral(" | ")).left(300), expected));

@@ -28,6 +28,12 @@ void readLines(QProcess &child, WatchedRun &run, QElapsedTimer &sinceLine)
             run.failures.append(after(ShapeLine::Fail));
         else if (starts(ShapeLine::PeakKb))
             run.peakBytes = after(ShapeLine::PeakKb).toULongLong() * 1024;
+        else if (starts(ShapeLine::ShownMs))
+            run.shownSeconds = after(ShapeLine::ShownMs).toDouble() / 1000.0;
+        else if (starts(ShapeLine::FreezeMs))
+            run.freezeSeconds = after(ShapeLine::FreezeMs).toDouble() / 1000.0;
+        else if (starts(ShapeLine::Seen))
+            run.seen = after(ShapeLine::Seen);
     }
 }
 

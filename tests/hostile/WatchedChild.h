@@ -33,6 +33,11 @@ struct WatchedRun
     std::size_t peakBytes = 0; // the child's own figure, else the last one seen from outside
     long long silenceSeconds = 0;
     double seconds = 0;
+    // From the window's start to the action's result drawn, and the longest time in there
+    // that the window did not answer; 0 when the child did not get that far.
+    double shownSeconds = 0;
+    double freezeSeconds = 0;
+    QString seen;
     QString errorOutput;
 
     bool passed() const { return end == End::Exited && exitCode == 0; }
