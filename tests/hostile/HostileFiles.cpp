@@ -1,5 +1,7 @@
 #include "HostileFiles.h"
 
+#include "CollectionLayout.h"
+#include "ForumPageWriter.h"
 #include "JpegCodec.h"
 
 #include <QBuffer>
@@ -59,24 +61,21 @@ std::string RepeatedUpTo(const std::string &piece, std::size_t size)
     return Repeated(piece, size / piece.size());
 }
 
-std::string ForumPageOfTopics(std::size_t topics)
+std::string ForumPageOfTopics(int number, std::size_t topics)
 {
-    std::string html;
-    for (std::size_t i = 0; i < topics; ++i) {
-        const std::string id = std::to_string(i);
-        html += "<li><a href=\"messages/" + id + ".html\"><b>T" + id +
-                "</b></a>\r\n"
-                "<li><a href=\"messages/r" +
-                id + ".html\">Re</a>\r\n<!--end: 1-->\r\n<!--end: 2-->\r\n";
-    }
-    return html;
+    std::vector<qmtest::forum::Topic> page;
+    for (std::size_t i = 0; i < topics; ++i)
+        page.push_back({std::to_string(i), "T" + std::to_string(i), "r" + std::to_string(i)});
+    return qmtest::forum::IndexPage(number, page);
 }
 
-std::string ForumPageTitled(const std::string &title)
+// The reply is not titled after the question, so the long title is on the page once.
+std::string ForumPageTitled(int number, const std::string &title)
 {
-    return "<ul>\r\n<li><a href=\"messages/301.html\"><b>" + title +
-           "</b></a> - Li\r\n<ul>\r\n<li><a href=\"messages/302.html\">Re</a> - Wu\r\n"
-           "</li>\r\n<!--end: 302-->\r\n</ul>\r\n</li>\r\n<!--end: 301-->\r\n</ul>\r\n";
+    using namespace qmtest::forum;
+    return Lines({"<ul>", MessageLine("301", title, qm::layout::TitlesInBold(number), "Li"), "<ul>",
+                  MessageLine("302", "Re", false, "Wu"), "</li>", EndLine("302"), "</ul>", "</li>",
+                  EndLine("301"), "</ul>"});
 }
 
 std::string CategoryIndexOf(int records)

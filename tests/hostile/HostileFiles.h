@@ -10,9 +10,10 @@ std::string Garbage(std::size_t size);
 std::string Repeated(const std::string &piece, std::size_t times);
 // `piece` repeated up to `size` bytes at most.
 std::string RepeatedUpTo(const std::string &piece, std::size_t size);
-std::string ForumPageOfTopics(std::size_t topics);
-// A page with bold titles holding one topic, 301 answered by 302, titled `title`.
-std::string ForumPageTitled(const std::string &title);
+// Forum page `number` of `topics` answered topics.
+std::string ForumPageOfTopics(int number, std::size_t topics);
+// Forum page `number` holding one topic, 301 answered by 302, titled `title`.
+std::string ForumPageTitled(int number, const std::string &title);
 std::string CategoryIndexOf(int records);
 std::string DeepRtf(int depth);
 // A small sound JPEG whose header claims another size.

@@ -131,7 +131,7 @@ Damage linkOutside(const std::string &relative,
 Damage forumTitle(int page, std::size_t length)
 {
     return [=](const Places &p) {
-        p.collection.write(forumPage(page), ForumPageTitled(std::string(length, 't')));
+        p.collection.write(forumPage(page), ForumPageTitled(page, std::string(length, 't')));
     };
 }
 
@@ -264,8 +264,8 @@ std::vector<Shape> build()
          rows(0)},
         {"page of nothing but item lines",
          file(forumPage(3), [] { return Repeated("<li>\r\n", 100000); }), page(3), none, rows(0)},
-        {"page of 5000 topics", file(forumPage(3), [] { return ForumPageOfTopics(5000); }), page(3),
-         none, rows(1200)},
+        {"page of 5000 topics", file(forumPage(3), [] { return ForumPageOfTopics(3, 5000); }),
+         page(3), none, rows(1200)},
         {"NUL and bad bytes in titles",
          file(forumPage(3), "<li><a href=\"messages/1.html\"><b>a" + std::string(1, '\0') +
                                 "b\x81\x30</b></a>\r\n<li>r\r\n<!--end:\r\n<!--end:\r\n"),
@@ -273,8 +273,7 @@ std::vector<Shape> build()
          [](WindowHarness &h) {
              return h.rowTitles() == QStringList{QStringLiteral("a\uFFFDb\uFFFD0")};
          }},
-        // The page holds the title twice; 30 MB each keeps it under the 64 MB file limit.
-        {"forum title of 30 MB", forumTitle(3, 30 * MegaByte), page(3), none,
+        {"forum title of 50 MB", forumTitle(3, 50 * MegaByte), page(3), none,
          [](WindowHarness &h) {
              return h.window->ListView1->rowCount() == 1 &&
                     h.rowTitles()[0].startsWith(QStringLiteral("tttttttt"));
