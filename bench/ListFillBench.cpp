@@ -2,7 +2,6 @@
 // filled with the same 1200 titles and drawn; the list alone, and a list holding one title
 // of 50 MB, show where the time goes.
 #include "CollectionFixture.h"
-#include "Fonts.h"
 #include "ForumIndexReader.h"
 #include "MessageSink.h"
 #include "TextForDisplay.h"
@@ -106,14 +105,3 @@ BENCHMARK(ChoosePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareTreeWidget)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ListPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ListLongTitle)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qm::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,0 +1,16 @@
+#include "Fonts.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+// The widget benchmarks draw offscreen, in the fonts the window maps its names to.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qm::InstallFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
