@@ -26,8 +26,7 @@ int main(int argc, char *argv[])
 
     const QString text = QString::fromUtf8(argv[1]);
     const QFontMetrics metrics(song);
-    QImage picture(metrics.horizontalAdvance(text) + 8, metrics.height() + 8,
-                   QImage::Format_RGB32);
+    QImage picture(metrics.horizontalAdvance(text) + 8, metrics.height() + 8, QImage::Format_RGB32);
     picture.fill(QColor(QString::fromUtf8(argv[2])));
     QPainter painter(&picture);
     painter.setFont(song);
