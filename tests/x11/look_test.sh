@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What the program draws, read from the screen: the frames' edges to their last pixel and the
-# radio buttons' colours on a plain background, so that nothing hides a missing edge; and the
-# Chinese of a menu, the hint, an error box and the start-up box in the window's Song mapping
-# at the size of the text around it.
+# radio buttons' colours and captions on a plain background, so that nothing hides a missing
+# edge; and the Chinese of a menu, the hint, an error box and the start-up box in the window's
+# Song mapping at the size of the text around it.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 . "$here/look-lib.sh"
@@ -46,17 +46,19 @@ done
 other_shot start-up
 
 shadow=128,128,128 highlight=255,255,255 sky=166,202,240
-# name, picture, rectangle, what it shows: a colour every pixel has ("plain": the background),
-# "lime" for a caption drawn in lime, or a text drawn as the sample draws it (anywhere).
+# name, picture, rectangle ("-": all of it), what it shows: a colour every pixel has
+# ("plain": the background), a text as the sample draws it, or a caption in 隶书 at 16 pixels
+# and lime.
 while read -r name picture x y w h expected; do
   file=$work/$picture.png
+  [ "$x" = - ] || { crop "$file" "$x" "$y" "$w" "$h" "$work/part.png" && part=$work/part.png; }
   case $expected in
-  lime)
-    lime=$(count_where "$file" "$x" "$y" "$w" "$h" 'r < 0.2 && g > 0.95 && b < 0.3')
-    [ "$lime" -gt 15 ] || fail "$name: $lime lime pixels"
-    ;;
   text:*)
     shows_text "$file" "${expected#text:}" || fail "$name: '${expected#text:}' drawn otherwise"
+    ;;
+  caption:*)
+    shows_text "$part" "${expected#caption:}" 隶书 16 '#00ff00' ||
+      fail "$name: '${expected#caption:}' drawn otherwise"
     ;;
   *)
     [ "$expected" = plain ] && expected=$plain
@@ -87,8 +89,8 @@ optHK-bottom-row      window 184  72  57   1 $sky
 optHK-left-column     window 184  56   1  17 $sky
 optHK-right-column    window 240  56   1  17 $sky
 beside-optHK          window 241  56   1  17 plain
-optHome-caption       window 129  56  40  17 lime
-optHK-caption         window 201  56  40  17 lime
+optHome-caption       window 112  56  57  17 caption:大陆
+optHK-caption         window 184  56  57  17 caption:港台
 comPage-frame-top     window 311  54 121   1 $shadow
 comPage-frame-bottom  window 311  73 121   1 $shadow
 menu-select-all       menu     -   -   -   - text:全选
