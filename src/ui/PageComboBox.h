@@ -34,6 +34,7 @@ Q_SIGNALS:
     void userChanged();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <cstdlib>
 
 namespace qm {
 namespace {
@@ -128,6 +130,24 @@ void TopicList::paintGrid()
     }
 }
 
+// As in a native report list, Page Down first goes to the last row wholly in view and only
+// from there a page further; Page Up likewise to the first row in view.
+QModelIndex TopicList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if ((action != MovePageDown && action != MovePageUp) || rowCount() == 0)
+        return QTreeView::moveCursor(action, modifiers);
+    const int page = std::max(1, viewport()->height() / rowHeight());
+    const int top = std::max(0, indexAt(QPoint(0, 0)).row());
+    const int current = currentIndex().row();
+    int row;
+    if (action == MovePageDown)
+        row = current == top + page - 1 ? current + page - 1 : top + page - 1;
+    else
+        row = current == top ? top - page + 1 : top;
+    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    return rows_.index(std::clamp(row, 0, rowCount() - 1), column);
+}
+
 void TopicList::keyPressEvent(QKeyEvent *event)
 {
     if (IsToolkitOnlyKey(*event)) {
@@ -165,12 +185,16 @@ void TopicList::mouseMoveEvent(QMouseEvent *event)
         return;
     pointer_ = event->position().toPoint();
     const int row = indexAt(pointer_).row();
-    if (row != hoverRow_) {
+    if (row < 0) {
+        stopHover();
+        return;
+    }
+    // The pointer rests while it stays within the hover rectangle around where it stopped.
+    const QPoint moved = pointer_ - hoverAnchor_;
+    if (row != hoverRow_ || std::abs(moved.x()) > HoverSlack || std::abs(moved.y()) > HoverSlack) {
         hoverRow_ = row;
-        if (row >= 0)
-            hoverTimer_.start(HoverTimeMs, this);
-        else
-            hoverTimer_.stop();
+        hoverAnchor_ = pointer_;
+        hoverTimer_.start(HoverTimeMs, this);
     }
 }
 

@@ -21,6 +21,7 @@ class TopicList : public QTreeView
 
 public:
     static constexpr int HoverTimeMs = 400; // the usual system hover time
+    static constexpr int HoverSlack = 2;    // half the usual hover rectangle of 4 x 4
 
     explicit TopicList(QWidget *parent);
 
@@ -49,6 +50,7 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -66,7 +68,8 @@ private:
     int columns_ = 0;
     bool leftPressed_ = false;
     int hoverRow_ = -1;
-    QPoint pointer_; // where the pointer last moved, in the viewport
+    QPoint pointer_;     // where the pointer last moved, in the viewport
+    QPoint hoverAnchor_; // where it came to rest
     QBasicTimer hoverTimer_;
 };
 

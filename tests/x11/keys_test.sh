@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Keys and the pointer on the real window, judged by what the screen and the clipboard show:
-# the drop-down's open list, keys the toolkit adds outside the panes, hover selection, the
-# drop-down's focus cue, and an error box holding a long path.
+# the drop-down's open list and keys, the list's keys and hover selection, the drop-down's
+# focus cue, keys the toolkit adds outside the panes, and an error box holding a long path.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 . "$here/look-lib.sh"
 
-# A forum page of 30 listed topics (the page's last one is never listed).
+# A forum page of 30 listed topics (the page's last one is never listed). The first title
+# is long, so that the list shows whether it is scrolled.
 forum_page() {
-  local n
+  local n title
   echo '<html><body><ul>'
   for n in $(seq 31); do
-    printf '<li><a href="messages/%d1.html"><b>Q%d 第%d个问题</b></a> - 李明\n<ul>\n' "$n" "$n" "$n"
+    title="Q$n 第${n}个问题"
+    [ "$n" = 1 ] && title=$(printf '长%.0s' $(seq 24))
+    printf '<li><a href="messages/%d1.html"><b>%s</b></a> - 李明\n<ul>\n' "$n" "$title"
     printf '<li><a href="messages/%d2.html">Re: 回答</a> - 王芳\n</li>\n<!--end: %d2-->\n' "$n" "$n"
     printf '</ul>\n</li>\n<!--end: %d1-->\n' "$n"
   done
@@ -20,150 +23,158 @@ forum_page() {
 
 make_collection "$work/coll"
 gbk_file "$work/coll/doc/1.htm" "$(forum_page)"
-cp "$work/coll/doc/messages/11.html" "$work/coll/doc/messages/11.html.keep"
 start_xvfb 1024x768
 start_app "$work/coll"
 sleep 0.5
-read -r wx wy _ _ < <(window_geometry)
-
-list_x=47           # the empty part of the first column: row colours show there
-row_y() { echo $((83 + 2 + $1 * 18 + 9)); } # row r's middle, in the window
-lavender=204,204,255
 shot=$work/shot.png
 
-# selected_rows: the rows of the list's visible part drawn in the selection colour.
-selected_rows() {
-  window_shot "$shot"
-  local r colour
-  for r in $(seq 0 8); do
-    colour=$(pixel "$shot" $list_x "$(row_y "$r")")
-    [ "$colour" != "$lavender" ] && printf '%d ' "$r"
-  done
-  echo
-}
+# Points of the window.
+pane=600,150 combo=370,64 home=166,64 forum=238,64
+row() { echo "100,$((83 + 2 + $1 * 18 + 9))"; } # the middle of row r in view
+copy_keys=ctrl+c,ctrl+Insert,ctrl+a,ctrl+x,shift+Insert,ctrl+v
 
-open_list() {
-  click 370 64
-  sleep 0.5
-  other_window
-}
-
-# The drop-down's list opens right below it, as wide, eight entries tall, for the 18 pages
-# and the 23 categories alike; a click picks the entry under the pointer.
-case_open_list() {
-  local x y w h x2 y2 w2 h2
-  read -r x y w h < <(open_list)
-  [ -n "$x" ] || fail "no list opened"
-  [ "$x $y" = "$((wx + 311)) $((wy + 74))" ] || fail "pages list at $x $y"
-  [ "$w" -ge 121 ] || fail "pages list $w wide"
-  [ $((h * 2)) -lt $((18 * 12)) ] || fail "pages list $h tall: more than eight entries"
-  xdotool key Escape
-  click 166 64 # 大陆, beside its caption
-  sleep 0.5
-  read -r x2 y2 w2 h2 < <(open_list)
-  [ "$x2 $y2 $w2 $h2" = "$x $y $w $h" ] || fail "categories list at $x2 $y2 $w2 $h2"
-  xdotool key Escape
-  click 238 64 # back to 港台
-  sleep 0.5
-}
-
-case_click_picks_entry() {
-  local x y w h
-  # 第3页 reached with the keys, for reference: the focus on the drop-down, then two down.
-  click 600 150
-  xdotool key Tab Tab Down Down
-  sleep 0.3
-  window_shot "$shot"
-  crop "$shot" 311 54 121 20 "$work/third.png"
-  xdotool key Up Up
-  sleep 0.3
-  window_shot "$shot"
-  crop "$shot" 311 54 121 20 "$work/first.png"
-  same_pixels "$work/first.png" "$work/third.png" 2 && fail "pages 1 and 3 look the same"
-  read -r x y w h < <(open_list)
-  xdotool mousemove $((x + 30)) $((y + 1 + (h - 2) * 5 / 16)) click 1 # the third of eight
-  sleep 0.5
-  window_shot "$shot"
-  crop "$shot" 311 54 121 20 "$work/clicked.png"
-  # The control's shading follows the pointer by a step or two; the text must match.
-  same_pixels "$work/clicked.png" "$work/third.png" 2 || fail "the click picked another entry"
-  xdotool key Home # back to page 1, the one page there is
-  sleep 0.3
-}
-
-# While it has the focus the drop-down shows its text in the selection colours.
-case_focus_cue() {
-  click 600 150 # the upper pane
-  xdotool key Tab Tab
-  sleep 0.3
-  window_shot "$shot"
-  local focused unfocused
-  focused=$(count_where "$shot" 313 56 90 16 'b > 0.6 && r < 0.35')
-  xdotool key Tab
-  sleep 0.3
-  window_shot "$shot"
-  unfocused=$(count_where "$shot" 313 56 90 16 'b > 0.6 && r < 0.35')
-  [ "$focused" -gt 200 ] && [ "$unfocused" -eq 0 ] ||
-    fail "selection-coloured pixels: $focused with the focus, $unfocused without"
-}
-
-# Keys pressed outside the panes change neither the clipboard nor the panes.
-case_keys_outside_panes() {
-  click 100 "$(row_y 0)" # shows topic 1 in the panes; the list has the focus
-  sleep 0.5
-  window_shot "$shot"
-  crop "$shot" 434 83 361 161 "$work/upper.png"
-  crop "$shot" 10 275 780 318 "$work/lower.png"
-  printf 'untouched' | xclip -selection clipboard
-  local where
-  for where in list drop-down open-list radio; do
-    case $where in
-    list) click 100 "$(row_y 0)" ;;
-    drop-down) click 600 150 && xdotool key Tab Tab ;;
-    open-list) open_list >/dev/null ;;
-    radio) click 238 64 ;;
-    esac
-    sleep 0.3
-    xdotool key ctrl+c ctrl+Insert ctrl+a
-    sleep 0.3
-    [ "$where" = open-list ] && xdotool key Escape && sleep 0.3
-    [ "$(xclip -o -selection clipboard)" = untouched ] || fail "a key in the $where copied"
+# Steps. A click waits for what it opens; other steps wait only when told to.
+step() {
+  local verb=${1%%:*} arg=${1#*:} x y
+  IFS=, read -r x y <<<"$arg"
+  case $verb in
+  click) click "$x" "$y" && sleep 0.4 ;;
+  move) read -r wx wy _ _ < <(window_geometry) && xdotool mousemove $((wx + x)) $((wy + y)) ;;
+  key) xdotool key ${arg//,/ } ;;
+  type) xdotool type "$arg" ;;
+  wait) sleep "$arg" ;;
+  # for 1.4 s, back and forth by more than the hover rectangle every 0.1 s
+  wiggle) (for i in $(seq 14); do step "move:$((x + i % 2 * 3)),$y" && sleep 0.1; done) & ;;
+  pick) # entry N of the open list
+    read -r x y _ h < <(other_window)
+    xdotool mousemove $((x + 30)) $((y + 1 + (h - 2) * (2 * arg + 1) / 16)) click 1 ;;
+  place) # the window with its drop-down just above the screen's bottom, or back
+    if [ "$arg" = bottom ]; then xdotool windowmove "$main_window" 112 688; else
+      xdotool windowmove "$main_window" 112 84; fi && sleep 0.3 ;;
+  mark) # the clipboard and the panes as they are now
+    printf 'untouched' | xclip -selection clipboard
     window_shot "$shot"
-    crop "$shot" 434 83 361 161 "$work/upper-after.png"
-    crop "$shot" 10 275 780 318 "$work/lower-after.png"
-    same_pixels "$work/upper.png" "$work/upper-after.png" &&
-      same_pixels "$work/lower.png" "$work/lower-after.png" ||
-      fail "a key in the $where changed a pane"
+    crop "$shot" 434 83 361 161 "$work/upper.png"
+    crop "$shot" 10 275 780 318 "$work/lower.png" ;;
+  *) fail "unknown step $1" ;;
+  esac
+}
+
+# Checks.
+lavender=204,204,255
+highlight='b > 0.6 && r < 0.35'
+
+# rows POSITION first|later: the one row drawn selected, counted from the top of the view,
+# and whether the view starts at the first row.
+check_rows() {
+  window_shot "$shot"
+  local r selected= first red
+  for r in $(seq 0 8); do
+    [ "$(pixel "$shot" 47 "$(($(row "$r" | cut -d, -f2)))")" != "$lavender" ] && selected+="$r "
   done
+  # the first title's text, in whatever colours its row has
+  red=$(convert "$shot" -format '%[fx:p{47,93}.r]' info:)
+  first=$(count_where "$shot" 300 85 100 17 "abs(r - $red) > 0.2")
+  [ "$first" -gt 20 ] && first=first || first=later
+  [ "$selected$first" = "$1 $2" ] || echo "rows '$selected' selected, view starts $first"
 }
 
-# Hover selects the row under the pointer once the pointer has rested; a keyboard move
-# made meanwhile stays.
-case_hover() {
-  click 100 "$(row_y 0)"
-  xdotool mousemove $((wx + 200)) $((wy + $(row_y 3)))
-  sleep 0.8
-  [ "$(selected_rows)" = "3 " ] || fail "hover selected rows '$(selected_rows)', not 3"
-  xdotool mousemove $((wx + 200)) $((wy + $(row_y 5)))
-  sleep 0.1
-  xdotool key End
-  sleep 0.8
-  [ "$(selected_rows)" = "7 " ] || fail "after End rows '$(selected_rows)' are selected, not the last"
+# list below|above ENTRY: the open list lies right below (above) the drop-down, at least as
+# wide, eight entries tall with a scroll bar, and ENTRY is highlighted.
+check_list() {
+  local x y w h wx wy band height top
+  read -r x y w h < <(other_window)
+  [ -n "$x" ] || { echo "no list open" && return; }
+  read -r wx wy _ _ < <(window_geometry)
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$work/list.png"
+  # the highlighted rows, right of the entries' texts and left of the scroll bar
+  band=$(convert "$work/list.png" -crop "16x$h+$((w - 40))+0" +repage -scale "1x$h!" \
+    -fx "$highlight ? 1 : 0" -depth 8 txt:- | awk -F'[,:]' '/#FFFFFF|white/ {print $2}')
+  height=$(echo "$band" | wc -l) top=$(echo "$band" | head -n 1)
+  case $1 in
+  below) [ "$y" = $((wy + 74)) ] || echo "list at $y, the drop-down's bottom at $((wy + 74))" ;;
+  above) [ $((y + h)) = $((wy + 54)) ] || echo "list ends at $((y + h)), not at $((wy + 54))" ;;
+  esac
+  [ "$x" = $((wx + 311)) ] && [ "$w" -ge 121 ] || echo "list at x $x, $w wide"
+  [ -n "$top" ] && [ $(((h - 2) / height)) = 8 ] || echo "list $h tall, entries $height tall"
+  [ -n "$top" ] && [ $(((top - 1) / height)) = "$2" ] || echo "highlight at $top, not entry $2"
+  [ "$(count_where "$work/list.png" $((w - 17)) 1 15 $((h - 2)) 'r < 0.4')" -gt 4 ] ||
+    echo "no scroll bar"
 }
 
-# Typing in the list finds nothing: the rows' own texts are empty, only the titles are not.
-case_typing() {
-  click 100 "$(row_y 1)"
+check_closed() {
+  [ -z "$(other_window)" ] || echo "a list is open"
+}
+
+# choice ENTRY: F4 opens the list on the chosen entry.
+check_choice() {
+  xdotool mousemove 0 0 key F4 && sleep 0.4
+  check_list below "$1"
+  xdotool key Escape && sleep 0.3
+}
+
+# cue on|off: the drop-down's text in the selection colours, or not.
+check_cue() {
+  window_shot "$shot"
+  local n
+  n=$(count_where "$shot" 313 56 90 16 "$highlight")
+  case $1 in
+  on) [ "$n" -gt 200 ] || echo "$n selection-coloured pixels" ;;
+  off) [ "$n" = 0 ] || echo "$n selection-coloured pixels" ;;
+  esac
+}
+
+# clean: the clipboard and the panes as marked.
+check_clean() {
+  [ "$(xclip -o -selection clipboard)" = untouched ] || echo "the clipboard changed"
+  window_shot "$shot"
+  crop "$shot" 434 83 361 161 "$work/upper-now.png"
+  crop "$shot" 10 275 780 318 "$work/lower-now.png"
+  same_pixels "$work/upper.png" "$work/upper-now.png" &&
+    same_pixels "$work/lower.png" "$work/lower-now.png" || echo "a pane changed"
+}
+
+# Rows run in order, each from where the one before left the window. The forum's rows come
+# first; the drop-down's rows use the categories, whose missing indexes say nothing.
+while IFS='|' read -r -u 3 name steps check; do
+  for s in $steps; do step "$s"; done
   sleep 0.3
-  xdotool type Q
-  sleep 0.3
-  [ "$(selected_rows)" = "1 " ] || fail "typing selected rows '$(selected_rows)'"
-}
-
-for test in ${CASES-open_list click_picks_entry focus_cue keys_outside_panes hover typing}; do
-  "case_$test"
-  echo "ok: $test"
-done
+  read -r what args <<<"$check"
+  problem=$("check_$what" $args)
+  name=${name// /}
+  [ -z "$problem" ] || fail "$name: $problem"
+  echo "ok: $name"
+done 3<<EOF
+list-arrow-keys     | click:$(row 0) key:Down,Down                   | rows 2 first
+list-page-down      | key:Page_Down                                  | rows 7 first
+list-next-page      | key:Page_Down                                  | rows 7 later
+list-page-up        | key:Page_Up                                    | rows 0 later
+list-first-page     | key:Page_Up                                    | rows 0 first
+list-end            | key:End                                        | rows 7 later
+list-home           | key:Home                                       | rows 0 first
+list-typing         | type:Q                                         | rows 0 first
+hover-selects       | click:$(row 0) move:$(row 3) wait:0.8          | rows 3 first
+hover-needs-rest    | move:$(row 5) wiggle:$(row 5) wait:0.9         | rows 3 first
+hover-after-rest    | wait:1.2                                       | rows 5 first
+keys-outrun-hover   | move:$(row 2) wait:0.1 key:End wait:0.8        | rows 7 later
+list-copy-keys      | click:$(row 0) mark key:$copy_keys type:Q      | clean
+drop-down-copy-keys | click:$pane key:Tab,Tab key:$copy_keys type:Q  | clean
+open-list-copy-keys | click:$combo key:$copy_keys type:Q key:Escape  | clean
+radio-copy-keys     | click:$forum key:$copy_keys type:Q             | clean
+focus-cue           | click:$pane key:Tab,Tab                        | cue on
+no-cue-unfocused    | key:Tab                                        | cue off
+opens-below         | click:$home click:$combo                       | list below 0
+escape-closes       | key:Escape                                     | closed
+opens-above         | place:bottom click:$combo                      | list above 0
+click-picks-entry   | key:Escape place:centre click:$combo pick:3    | choice 3
+arrows-choose       | key:Up,Up                                      | choice 1
+alt-down-opens      | key:alt+Down                                   | list below 1
+alt-down-closes     | key:alt+Down                                   | closed
+f4-opens            | key:F4                                         | list below 1
+alt-up-closes       | key:alt+Up                                     | closed
+alt-up-opens        | key:alt+Up                                     | list below 1
+space-does-not-open | key:Escape key:space                           | closed
+EOF
 
 # An error box whose text holds a path longer than the screen is wide wraps it and stays on
 # the screen. Paths are limited to 259 bytes; this one comes close.
@@ -175,7 +186,7 @@ start_app "$deep"
 sleep 0.5
 click 166 64 # 大陆: the one item, whose file is missing
 sleep 0.5
-click 100 "$(row_y 0)"
+click 100 92
 sleep 1
 read -r x y w h < <(other_window)
 [ -n "$x" ] || fail "no error box"

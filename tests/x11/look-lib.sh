@@ -46,3 +46,25 @@ other_window() {
     return 0
   done
 }
+
+# other_shot NAME: the program's other window as drawn on the screen, in $work/NAME.png.
+other_shot() {
+  local x y w h
+  read -r x y w h < <(other_window)
+  [ -n "$x" ] || fail "no $1 window"
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$work/$1.png"
+}
+
+# shows_text FILE TEXT [FAMILY PIXELS COLOUR]: whether FILE shows TEXT somewhere just as the
+# glyph sample draws it on FILE's commonest colour.
+shows_text() {
+  local file=$1 text=$2 background rmse
+  shift 2
+  background=$(convert "$file" -format %c histogram:info:- | sort -rn |
+    sed -n '1s/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p')
+  "$QUILLMOOR_GLYPH_SAMPLE" "$text" "$background" "$work/sample.png" "$@" 2>/dev/null
+  convert "$work/sample.png" -trim +repage "$work/sample.png"
+  rmse=$(compare -metric RMSE -subimage-search "$file" "$work/sample.png" null: 2>&1 |
+    sed -n 's/.*(\([0-9.e+-]*\)).*/\1/p')
+  [ -n "$rmse" ] && awk -v d="$rmse" 'BEGIN { exit !(d < 0.05) }'
+}
