@@ -14,6 +14,9 @@ std::size_t Find(BytesView text, BytesView pattern);
 // Index of the first LF, CR or Ctrl-Z byte, or `size` when there is none.
 std::size_t FindLineBreakOrEnd(const char *data, std::size_t size);
 
+// Index of the first of the four bytes, or `size` when there is none.
+std::size_t FindAnyOf(const char *data, std::size_t size, char a, char b, char c, char d);
+
 // Index of the first CR from `from` on that is followed by a byte other than LF, or npos.
 // A CR before an LF, or at the very end, only ends a line.
 std::size_t FindLoneCr(BytesView text, std::size_t from);

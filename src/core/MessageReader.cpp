@@ -47,49 +47,65 @@ std::size_t bodyEnd(const LineBuffer &page, std::size_t from)
     return page.size();
 }
 
-// The body lines joined with nothing between them are the bytes from `begin` to `end`
-// without their CRs and LFs. They are moved to the front of the buffer, which becomes the
-// body: a page is never copied whole.
-Bytes joinLines(Bytes text, std::size_t begin, std::size_t end)
+// Whether the bytes from `at` on, read as the joined body has them (without CRs and LFs),
+// start with `text`; `past` is then just past its last byte.
+bool joinedStartsWith(const char *data, std::size_t at, std::size_t end, BytesView text,
+                      std::size_t &past)
 {
-    char *data = text.data();
-    std::size_t kept = 0;
-    for (std::size_t at = begin; at < end;) {
-        const std::size_t run = FastScan::FindLineBreakOrEnd(data + at, end - at);
-        std::memmove(data + kept, data + at, run);
-        kept += run;
-        at += run + 1; // past the CR or LF
+    for (const char c : text) {
+        while (at < end && (data[at] == '\r' || data[at] == '\n'))
+            ++at;
+        if (at == end || data[at] != c)
+            return false;
+        ++at;
     }
-    text.resize(kept);
-    return text;
+    past = at;
+    return true;
 }
 
-// Turns every "<br>", then every "<p>", into CR LF.
-Bytes lineBreaks(Bytes body)
+struct Body
 {
-    // Replacing every "<br>" and then every "<p>" comes to one pass over both: the two tags
-    // cannot overlap, and CR LF holds no part of either. CR LF is shorter than either tag, so
-    // the text is rewritten in place, `kept` bytes written so far.
-    char *text = body.data();
+    Bytes text;
+    bool replyReference = false; // holds "Reply to:"
+};
+
+// The body lines joined with nothing between them are the bytes from `begin` to `end`
+// without their CRs and LFs. One pass joins them, turns each "<br>" and "<p>" into CR LF
+// (the two tags cannot overlap, and CR LF holds no part of either, so this is what
+// replacing all of the one and then all of the other gives) and, for a question, notes a
+// "Reply to:", which holds no byte of a tag. The body is written to the front of the
+// page's buffer: a page is never copied whole.
+Body joinBody(Bytes page, std::size_t begin, std::size_t end, bool question)
+{
+    char *data = page.data();
+    const char reference = question ? 'R' : '<';
+    Body body;
     std::size_t kept = 0;
-    std::size_t from = 0;
-    const auto keep = [&](std::size_t count) {
-        std::memmove(text + kept, text + from, count);
-        kept += count;
-    };
-    for (auto at = body.find('<'); at != Bytes::npos; at = body.find('<', at + 1)) {
-        const BytesView rest = BytesView(body).substr(at);
-        const std::size_t tag = rest.starts_with("<br>") ? 4 : rest.starts_with("<p>") ? 3 : 0;
-        if (tag == 0)
-            continue;
-        keep(at - from);
-        text[kept++] = '\r';
-        text[kept++] = '\n';
-        from = at + tag;
-        at = from - 1;
+    for (std::size_t at = begin, past = 0; at < end;) {
+        const std::size_t run =
+            FastScan::FindAnyOf(data + at, end - at, '\r', '\n', '<', reference);
+        std::memmove(data + kept, data + at, run);
+        kept += run;
+        at += run;
+        if (at == end)
+            break;
+        const char c = data[at];
+        if (c == '\r' || c == '\n') {
+            ++at;
+        } else if (c == '<' && (joinedStartsWith(data, at + 1, end, "br>", past) ||
+                                joinedStartsWith(data, at + 1, end, "p>", past))) {
+            data[kept++] = '\r';
+            data[kept++] = '\n';
+            at = past;
+        } else {
+            if (c == 'R' && !body.replyReference)
+                body.replyReference = joinedStartsWith(data, at + 1, end, "eply to:", past);
+            data[kept++] = c;
+            ++at;
+        }
     }
-    keep(body.size() - from);
-    body.resize(kept);
+    page.resize(kept);
+    body.text = std::move(page);
     return body;
 }
 
@@ -97,8 +113,6 @@ Bytes lineBreaks(Bytes body)
 // break after the first ':' that stands directly before one.
 void dropReplyReference(Bytes &body)
 {
-    if (!Pos("Reply to:", body))
-        return;
     const Position colon = Pos(":\r", body);
     if (colon == 0)
         return;
@@ -126,10 +140,10 @@ std::optional<Bytes> ReadMessage(const Bytes &dataRoot, BytesView id, MessagePar
         return std::nullopt;
     const std::size_t begin = bodyBegin(*page, part == MessagePart::Question ? 1 : 2);
     const std::size_t end = bodyEnd(*page, begin);
-    Bytes body = lineBreaks(joinLines(std::move(*page).Release(), begin, end));
-    if (part == MessagePart::Question)
-        dropReplyReference(body);
-    return body;
+    Body body = joinBody(std::move(*page).Release(), begin, end, part == MessagePart::Question);
+    if (body.replyReference)
+        dropReplyReference(body.text);
+    return std::move(body.text);
 }
 
 } // namespace qm
