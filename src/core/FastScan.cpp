@@ -68,6 +68,23 @@ __attribute__((target("avx2"))) std::size_t loneCrBlocks(const char *data, std::
     }
     return BytesView::npos;
 }
+
+// FindAnyOf's block loop, in the same way.
+__attribute__((target("avx2"))) std::size_t anyOfBlocks(const char *data, std::size_t size, char a,
+                                                        char b, char c, char d, std::size_t &i)
+{
+    const __m256i as = _mm256_set1_epi8(a), bs = _mm256_set1_epi8(b);
+    const __m256i cs = _mm256_set1_epi8(c), ds = _mm256_set1_epi8(d);
+    for (; i + 32 <= size; i += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + i));
+        const __m256i hit =
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, as), _mm256_cmpeq_epi8(v, bs)),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(v, cs), _mm256_cmpeq_epi8(v, ds)));
+        if (const auto mask = unsigned(_mm256_movemask_epi8(hit)))
+            return i + unsigned(__builtin_ctz(mask));
+    }
+    return BytesView::npos;
+}
 #endif
 
 } // namespace
@@ -182,6 +199,12 @@ std::size_t FindLoneCr(BytesView text, std::size_t from)
 std::size_t FindAnyOf(const char *data, std::size_t size, char a, char b, char c, char d)
 {
     std::size_t i = 0;
+#if defined(QM_AVX2_BLOCKS)
+    if (HasAvx2) {
+        if (const std::size_t at = anyOfBlocks(data, size, a, b, c, d, i); at != BytesView::npos)
+            return at;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i as = _mm_set1_epi8(a), bs = _mm_set1_epi8(b);
     const __m128i cs = _mm_set1_epi8(c), ds = _mm_set1_epi8(d);

@@ -66,6 +66,10 @@ const std::vector<Bytes> CategoryPieces =
 const std::vector<Bytes> MessagePieces =
     withLinePieces({":<p>", ":<\rp>", "<hr", "<h\rr", "Follow Ups:", "Follow\r Ups:", "<br>",
                     "<b\rr>", "<p>", "<b", "r>", "<", "p>", "Reply to:", "Rep", "ly to:", ":"});
+// Tags and markers in parts, so that they often run over line ends and end lines.
+const std::vector<Bytes> MessageParts = {
+    "<",     "<b",        "br>",   "r>",   "p>", "<hr",  "h",  "Follow Ups:", "Follow",
+    " Ups:", "Reply to:", "Reply", " to:", "x",  "\r\n", "\n", "\r",          ":<p>\r\n"};
 
 Bytes randomFile(std::mt19937 &random, const std::vector<Bytes> &pieces)
 {
@@ -162,6 +166,13 @@ TEST_F(ReaderAgreement, RandomMessagePages)
     std::mt19937 random(3);
     for (int round = 0; round < 1500; ++round)
         expectSameMessage(randomFile(random, MessagePieces));
+}
+
+TEST_F(ReaderAgreement, RandomMessageParts)
+{
+    std::mt19937 random(6);
+    for (int round = 0; round < 3000; ++round)
+        expectSameMessage(randomFile(random, MessageParts));
 }
 
 // Pages of well-formed topics, some dropped, some without a reply, past the table's 1200
