@@ -52,17 +52,22 @@ __attribute__((target("avx2"))) std::size_t findBlocks(const char *data, std::si
     return BytesView::npos;
 }
 
-// FindLoneCr's block loop, in the same way; the blocks stop 32 bytes before `size`.
-__attribute__((target("avx2"))) std::size_t loneCrBlocks(const char *data, std::size_t size,
-                                                         std::size_t &i)
+// FindPairOrLoneCr's block loop, in the same way; the blocks stop 32 bytes before `size`.
+__attribute__((target("avx2"))) std::size_t pairOrLoneCrBlocks(const char *data, std::size_t size,
+                                                               Pair a, Pair b, std::size_t &i)
 {
-    const __m256i cr = _mm256_set1_epi8('\r');
-    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+    const __m256i a0 = _mm256_set1_epi8(a[0]), a1 = _mm256_set1_epi8(a[1]);
+    const __m256i b0 = _mm256_set1_epi8(b[0]), b1 = _mm256_set1_epi8(b[1]);
     for (; i + 33 <= size; i += 32) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + i));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + i + 1));
-        const auto mask = unsigned(_mm256_movemask_epi8(
-            _mm256_andnot_si256(_mm256_cmpeq_epi8(b, lf), _mm256_cmpeq_epi8(a, cr))));
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + i + 1));
+        const __m256i loneCr =
+            _mm256_andnot_si256(_mm256_cmpeq_epi8(y, lf), _mm256_cmpeq_epi8(x, cr));
+        const __m256i pairA = _mm256_and_si256(_mm256_cmpeq_epi8(x, a0), _mm256_cmpeq_epi8(y, a1));
+        const __m256i pairB = _mm256_and_si256(_mm256_cmpeq_epi8(x, b0), _mm256_cmpeq_epi8(y, b1));
+        const auto mask =
+            unsigned(_mm256_movemask_epi8(_mm256_or_si256(loneCr, _mm256_or_si256(pairA, pairB))));
         if (mask)
             return i + unsigned(__builtin_ctz(mask));
     }
@@ -166,31 +171,36 @@ std::size_t FindLineBreakOrEnd(const char *data, std::size_t size)
     return size;
 }
 
-std::size_t FindLoneCr(BytesView text, std::size_t from)
+std::size_t FindPairOrLoneCr(BytesView text, std::size_t from, Pair a, Pair b)
 {
     const char *data = text.data();
     const std::size_t size = text.size();
     std::size_t i = from;
 #if defined(QM_AVX2_BLOCKS)
     if (HasAvx2) {
-        if (const std::size_t at = loneCrBlocks(data, size, i); at != BytesView::npos)
+        if (const std::size_t at = pairOrLoneCrBlocks(data, size, a, b, i); at != BytesView::npos)
             return at;
     }
 #endif
 #if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    const __m128i a0 = _mm_set1_epi8(a[0]), a1 = _mm_set1_epi8(a[1]);
+    const __m128i b0 = _mm_set1_epi8(b[0]), b1 = _mm_set1_epi8(b[1]);
     for (; i + 17 <= size; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 1));
-        const unsigned mask = unsigned(
-            _mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(b, lf), _mm_cmpeq_epi8(a, cr))));
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 1));
+        const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(y, lf), _mm_cmpeq_epi8(x, cr));
+        const __m128i pairA = _mm_and_si128(_mm_cmpeq_epi8(x, a0), _mm_cmpeq_epi8(y, a1));
+        const __m128i pairB = _mm_and_si128(_mm_cmpeq_epi8(x, b0), _mm_cmpeq_epi8(y, b1));
+        const auto mask =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(loneCr, _mm_or_si128(pairA, pairB))));
         if (mask)
             return i + unsigned(__builtin_ctz(mask));
     }
 #endif
     for (; i + 1 < size; ++i) {
-        if (data[i] == '\r' && data[i + 1] != '\n')
+        const char x = data[i], y = data[i + 1];
+        if ((x == '\r' && y != '\n') || (x == a[0] && y == a[1]) || (x == b[0] && y == b[1]))
             return i;
     }
     return BytesView::npos;

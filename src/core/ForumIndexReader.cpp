@@ -47,7 +47,7 @@ public:
     {
         std::size_t from = 0;
         while (const auto line = lines_.Next(from)) {
-            examine(*line, page_.Read(*line, scratch_));
+            examine(page_.Read(*line, scratch_));
             from = line->next;
         }
         // The page's last topic is closed by its end markers just like the others.
@@ -57,15 +57,15 @@ public:
     }
 
 private:
-    void examine(const LineBuffer::Line &at, BytesView line)
+    void examine(BytesView line)
     {
-        if (lines_.PosIn(Item, at, line)) {
+        if (lines_.PosIn(Item, line)) {
             if (endCount_ >= 2)
                 commit();
             if (endCount_ >= 1)
                 startTopic(); // the same line opens the next topic
             takeItemLine(line);
-        } else if (lines_.PosIn(End, at, line)) {
+        } else if (lines_.PosIn(End, line)) {
             ++endCount_;
         }
     }

@@ -28,7 +28,7 @@ std::size_t bodyBegin(const LineBuffer &page, int headerLines)
         const auto line = headers.Next(from);
         if (!line)
             return page.size();
-        if (headers.PosIn(0, *line, page.Read(*line, scratch)))
+        if (headers.PosIn(0, page.Read(*line, scratch)))
             ++seen;
         from = line->next;
     }
