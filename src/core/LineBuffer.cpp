@@ -71,6 +71,8 @@ LineBuffer::Line LineBuffer::LineAt(std::size_t begin) const
 
 LineBuffer::Line LineBuffer::LineHolding(std::size_t from, std::size_t at) const
 {
+    if (at == from || text_[at - 1] == '\n')
+        return LineAt(at); // markers mostly open their lines
     const auto *lf = static_cast<const char *>(memrchr(text_.data() + from, '\n', at - from));
     return LineAt(lf ? std::size_t(lf - text_.data()) + 1 : from);
 }
