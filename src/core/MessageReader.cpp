@@ -68,6 +68,9 @@ bool joinedStartsWith(const char *data, std::size_t at, std::size_t end, BytesVi
 // `spread` tells whether CRs or LFs stand inside it.
 std::size_t lineBreakTag(const char *data, std::size_t at, std::size_t end, bool &spread)
 {
+    spread = false;
+    if (end - at >= 4 && std::memcmp(data + at, "<br>", 4) == 0)
+        return at + 4; // the usual tag, whole
     for (const BytesView tag : {BytesView("<br>"), BytesView("<p>")}) {
         if (std::size_t past = 0; joinedStartsWith(data, at, end, tag, past)) {
             spread = past - at > tag.size();
@@ -127,8 +130,6 @@ Body joinBody(Bytes page, std::size_t begin, bool question)
             ++at;
             lineStart = kept;
             carried.clear();
-        } else if (c == '<' && lineStartsWith(data, at + 1, end, Rule.substr(1))) {
-            bodyEnded = true;
         } else if (c == '<' && (past = lineBreakTag(data, at, end, spread))) {
             const char *lf =
                 spread ? static_cast<const char *>(memrchr(data + at, '\n', past - at)) : nullptr;
@@ -148,6 +149,8 @@ Body joinBody(Bytes page, std::size_t begin, bool question)
                 lineStart = kept;
                 carried.clear();
             }
+        } else if (c == '<' && lineStartsWith(data, at + 1, end, Rule.substr(1))) {
+            bodyEnded = true; // no tag starts where a rule does
         } else if (c == ':' && kept - lineStart >= FollowUpsHead.size() &&
                    endsWith(data, kept, FollowUpsHead)) {
             bodyEnded = true;
