@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-// Byte scans on the readers' hot path, sixteen bytes at a time where the CPU allows.
+// Byte scans on the readers' hot path, sixteen bytes at a time, or 32 where the CPU has AVX2.
 namespace qm::FastScan {
 
 // Index of the first occurrence of `pattern` in `text`, or npos. Same answer as
