@@ -216,6 +216,6 @@ BENCHMARK(CategoryIndexScan);
 BENCHMARK(CategoryIndexRead);
 BENCHMARK(CategoryIndex10xScan);
 BENCHMARK(CategoryIndex10xRead);
-BENCHMARK(MessagePageScan)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MessagePageRead)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MessagePageScan)->Arg(1)->Arg(10)->Arg(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MessagePageRead)->Arg(1)->Arg(10)->Arg(60)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

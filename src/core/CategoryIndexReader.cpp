@@ -62,7 +62,7 @@ private:
     std::size_t recordEnd(std::size_t from)
     {
         while (const auto line = ends_.Next(from)) {
-            if (ends_.PosIn(0, *line, index_.Read(*line, bodyScratch_)))
+            if (ends_.PosIn(0, index_.Read(*line, bodyScratch_)))
                 return line->begin;
             from = line->next;
         }

@@ -20,18 +20,22 @@ enum class TitleMarkers
     LinkText
 };
 
-BytesView fieldView(BytesView line, BytesView opening, BytesView closing)
+// Pos, without a search when the line starts with the pattern, as item and end lines do.
+Position posIn(BytesView pattern, BytesView line)
 {
-    const Position p = Pos(opening, line);
-    const Position q = Pos(closing, line);
+    return line.starts_with(pattern) ? 1 : Pos(pattern, line);
+}
+
+// The bytes between an opening found at `p` and a closing found at `q`, as Copy cuts them.
+BytesView between(BytesView line, Position p, BytesView opening, Position q)
+{
     const auto length = static_cast<Position>(opening.size());
     return CopyView(line, p + length, q - p - length);
 }
 
-BytesView titleOf(BytesView line, TitleMarkers markers)
+BytesView fieldView(BytesView line, BytesView opening, BytesView closing)
 {
-    return markers == TitleMarkers::Bold ? fieldView(line, "<b>", "</b>")
-                                         : fieldView(line, LinkSuffix, "</a>");
+    return between(line, posIn(opening, line), opening, Pos(closing, line));
 }
 
 // One read of a page: the topic being collected and where the next one goes. Only lines
@@ -47,7 +51,7 @@ public:
     {
         std::size_t from = 0;
         while (const auto line = lines_.Next(from)) {
-            examine(*line, page_.Read(*line, scratch_));
+            examine(page_.Read(*line, scratch_));
             from = line->next;
         }
         // The page's last topic is closed by its end markers just like the others.
@@ -57,15 +61,15 @@ public:
     }
 
 private:
-    void examine(const LineBuffer::Line &at, BytesView line)
+    void examine(BytesView line)
     {
-        if (lines_.PosIn(Item, at, line)) {
+        if (posIn(ItemMarker, line)) {
             if (endCount_ >= 2)
                 commit();
             if (endCount_ >= 1)
                 startTopic(); // the same line opens the next topic
             takeItemLine(line);
-        } else if (lines_.PosIn(End, at, line)) {
+        } else if (posIn(EndMarker, line)) {
             ++endCount_;
         }
     }
@@ -76,8 +80,11 @@ private:
             return; // a later or deeper reply
         if (expectFirst_) {
             expectFirst_ = false;
-            topic_.QuestionId.assign(fieldView(line, LinkPrefix, LinkSuffix));
-            topic_.Title.assign(titleOf(line, markers_));
+            const Position suffix = Pos(LinkSuffix, line); // closes the id, opens a link text
+            topic_.QuestionId.assign(between(line, posIn(LinkPrefix, line), LinkPrefix, suffix));
+            topic_.Title.assign(markers_ == TitleMarkers::Bold
+                                    ? fieldView(line, "<b>", "</b>")
+                                    : between(line, suffix, LinkSuffix, Pos("</a>", line)));
         } else {
             topic_.ReplyId.assign(fieldView(line, LinkPrefix, LinkSuffix));
             replyCaptured_ = true;
@@ -108,7 +115,6 @@ private:
 
     Global &global_;
     const LineBuffer &page_;
-    static constexpr std::size_t Item = 0, End = 1; // the markers of lines_
     const TitleMarkers markers_;
     MarkerLines lines_;
     Bytes scratch_;

@@ -71,6 +71,8 @@ LineBuffer::Line LineBuffer::LineAt(std::size_t begin) const
 
 LineBuffer::Line LineBuffer::LineHolding(std::size_t from, std::size_t at) const
 {
+    if (at == from || text_[at - 1] == '\n')
+        return LineAt(at); // markers mostly open their lines
     const auto *lf = static_cast<const char *>(memrchr(text_.data() + from, '\n', at - from));
     return LineAt(lf ? std::size_t(lf - text_.data()) + 1 : from);
 }
@@ -89,55 +91,22 @@ BytesView LineBuffer::Read(const Line &line, Bytes &scratch) const
 }
 
 MarkerLines::MarkerLines(const LineBuffer &buffer, BytesView marker, BytesView other)
-    : buffer_(buffer), markers_{marker, other}
+    : buffer_(buffer), markers_{marker, other.empty() ? marker : other}
 {}
 
-std::size_t MarkerLines::markerFrom(std::size_t kind, std::size_t from)
+std::optional<LineBuffer::Line> MarkerLines::Next(std::size_t from) const
 {
-    std::size_t &at = marker_[kind];
-    if (markers_[kind].empty())
-        return None;
-    if (!searched_[kind] || (at != None && at < from)) {
-        const auto found = FastScan::Find(buffer_.text().substr(from), markers_[kind]);
-        at = found == None ? None : from + found;
-        searched_[kind] = true;
-    }
-    return at;
-}
-
-// Inner CRs matter only before the next marker: the search for them stops there.
-std::size_t MarkerLines::innerCrBefore(std::size_t from, std::size_t limit)
-{
-    if (innerCr_ != None && innerCr_ >= from)
-        return innerCr_;
-    const std::size_t start = std::max(from, clearTo_);
-    if (start >= limit)
-        return None;
-    // One byte past the limit, so that a CR just before it is judged by what follows it.
-    const BytesView text = buffer_.text();
-    innerCr_ = FastScan::FindLoneCr(text.substr(0, std::min(limit + 1, text.size())), start);
-    clearTo_ = innerCr_ == None ? limit : innerCr_;
-    return innerCr_;
-}
-
-std::optional<LineBuffer::Line> MarkerLines::Next(std::size_t from)
-{
-    const std::size_t marker = std::min(markerFrom(0, from), markerFrom(1, from));
-    const std::size_t first =
-        std::min(marker, innerCrBefore(from, std::min(marker, buffer_.size())));
-    if (first == None)
+    const auto pair = [](BytesView marker) { return FastScan::Pair{marker[0], marker[1]}; };
+    const std::size_t at =
+        FastScan::FindPairOrLoneCr(buffer_.text(), from, pair(markers_[0]), pair(markers_[1]));
+    if (at == None)
         return std::nullopt;
-    return buffer_.LineHolding(from, first);
+    return buffer_.LineHolding(from, at);
 }
 
-std::ptrdiff_t MarkerLines::PosIn(std::size_t kind, const LineBuffer::Line &line, BytesView read)
+std::ptrdiff_t MarkerLines::PosIn(std::size_t kind, BytesView read) const
 {
-    if (read.data() != buffer_.text().data() + line.begin)
-        return Pos(markers_[kind], read); // a copy without the line's inner CRs
-    // The lines between `from` and this one hold no marker, so the kept place is its first.
-    const std::size_t at = markerFrom(kind, line.begin);
-    const bool inside = at != None && at + markers_[kind].size() <= line.begin + read.size();
-    return inside ? std::ptrdiff_t(at - line.begin + 1) : 0;
+    return Pos(markers_[kind], read);
 }
 
 } // namespace qm

@@ -46,31 +46,24 @@ private:
     Bytes text_;
 };
 
-// The lines of a buffer that may hold one of one or two markers: those that hold one as read,
-// and those with a CR inside, which a marker may span. Every other line is passed over
-// unseen. Each search goes on from where the last one stopped, so a read makes one pass.
+// The lines of a buffer that may hold one of one or two markers: those that hold the first two
+// bytes of one, and those with a CR inside, which a marker may span. Every other line is
+// passed over unseen, by one pass over the buffer.
 class MarkerLines
 {
 public:
+    // Markers are at least two bytes long.
     MarkerLines(const LineBuffer &buffer, BytesView marker, BytesView other = {});
 
     // The first such line that starts at or after `from`, a line start.
-    std::optional<LineBuffer::Line> Next(std::size_t from);
+    std::optional<LineBuffer::Line> Next(std::size_t from) const;
 
-    // What Pos gives for marker 0 or 1 in `read`, the line as LineBuffer::Read gave it. When
-    // the line lies in the buffer as read, the search already made tells without another.
-    std::ptrdiff_t PosIn(std::size_t kind, const LineBuffer::Line &line, BytesView read);
+    // What Pos gives for marker 0 or 1 in `read`, the line as LineBuffer::Read gave it.
+    std::ptrdiff_t PosIn(std::size_t kind, BytesView read) const;
 
 private:
-    std::size_t markerFrom(std::size_t kind, std::size_t from);
-    std::size_t innerCrBefore(std::size_t from, std::size_t limit);
-
     const LineBuffer &buffer_;
     std::array<BytesView, 2> markers_;
-    std::array<std::size_t, 2> marker_{}; // each marker's next place, or npos
-    std::array<bool, 2> searched_{};
-    std::size_t innerCr_ = BytesView::npos; // the next inner CR found
-    std::size_t clearTo_ = 0;               // no inner CR before this but innerCr_
 };
 
 } // namespace qm

@@ -5,8 +5,8 @@
 
 using namespace qm;
 
-// The block-wise scans agree with the plain library searches at every length and offset,
-// the ends of the sixteen-byte blocks included.
+// The block-wise scans agree with plain searches at every length and offset, the ends of
+// the sixteen- and 32-byte blocks included.
 TEST(FastScan, AgreesWithPlainSearches)
 {
     std::mt19937 random(936);
@@ -25,5 +25,17 @@ TEST(FastScan, AgreesWithPlainSearches)
         ASSERT_EQ(FastScan::FindLineBreakOrEnd(text.data(), text.size()),
                   std::min(text.find_first_of("\r\n\x1A"), text.size()))
             << text;
+        ASSERT_EQ(FastScan::FindAnyOf(text.data(), text.size(), '\r', '\n', '<', ':'),
+                  std::min(text.find_first_of("\r\n<:"), text.size()))
+            << text;
+        const std::size_t from = std::uniform_int_distribution<std::size_t>(0, 8)(random);
+        std::size_t pairOrLoneCr = std::string::npos;
+        for (std::size_t i = from; i + 1 < text.size() && pairOrLoneCr == std::string::npos; ++i) {
+            const std::string_view two = std::string_view(text).substr(i, 2);
+            if ((two[0] == '\r' && two[1] != '\n') || two == "<l" || two == "<!")
+                pairOrLoneCr = i;
+        }
+        ASSERT_EQ(FastScan::FindPairOrLoneCr(text, from, {'<', 'l'}, {'<', '!'}), pairOrLoneCr)
+            << from << " in " << text;
     }
 }

@@ -19,69 +19,66 @@ using namespace std::string_literals;
 
 namespace {
 
-// Pieces of the three formats, whole and broken, and the bytes the line rules treat apart.
-const std::vector<Bytes> Pieces = {
-    "<li>",
-    "<li><a href=\"messages/",
-    ".html\">",
-    "</a>",
-    "<b>",
-    "</b>",
-    "<!--end: 7-->",
-    "<!--e\rnd:",
-    "<l\ri>",
-    "<li\r>",
-    "END>",
-    "EN\rD>",
-    "<END>",
-    ":<p>",
-    ":<\rp>",
-    "<hr",
-    "<h\rr",
-    "Follow Ups:",
-    "Follow\r Ups:",
-    "<br>",
-    "<b\rr>",
-    "<p>",
-    "Reply to:",
-    "Reply",
-    " to:",
-    ":",
-    "&amp;",
-    "&lt;",
-    "&quot;",
-    "&nbsp;",
-    "&gt;",
-    "amp;",
-    "&",
-    "messages/",
-    "\r\n",
-    "\r\n",
-    "\r\n",
-    "\n",
-    "\n",
-    "\r",
-    "\r\r\n",
-    "\x1A",
-    "\0"s,
-    ",",
-    ", ,",
-    "1,",
-    "  ",
-    "\t",
-    "abc",
-    "\xB1\xEA\xD7\xBC",
-    "\xCE\xCE",
-    "12345",
-};
+// The bytes the line rules treat apart, and plain text.
+const std::vector<Bytes> LinePieces = {"\r\n",
+                                       "\r\n",
+                                       "\r\n",
+                                       "\n",
+                                       "\n",
+                                       "\r",
+                                       "\r\r\n",
+                                       "\x1A",
+                                       "\0"s,
+                                       "  ",
+                                       "\t",
+                                       "abc",
+                                       "\xB1\xEA\xD7\xBC",
+                                       "12345"};
 
-Bytes randomFile(std::mt19937 &random)
+std::vector<Bytes> withLinePieces(std::vector<Bytes> pieces)
 {
-    std::uniform_int_distribution<std::size_t> piece(0, Pieces.size() - 1);
+    pieces.insert(pieces.end(), LinePieces.begin(), LinePieces.end());
+    return pieces;
+}
+
+// Pieces of each format, whole, broken by a stray CR, or split where a line end may join them.
+const std::vector<Bytes> ForumPieces = withLinePieces({"<li>",
+                                                       "<li><a href=\"messages/",
+                                                       ".html\">",
+                                                       "</a>",
+                                                       "<b>",
+                                                       "</b>",
+                                                       "<!--end: 7-->",
+                                                       "<!--e\rnd:",
+                                                       "<l\ri>",
+                                                       "<li\r>",
+                                                       "<l",
+                                                       "i>",
+                                                       "&amp;",
+                                                       "&lt;",
+                                                       "&quot;",
+                                                       "&nbsp;",
+                                                       "&gt;",
+                                                       "amp;",
+                                                       "&",
+                                                       "messages/"});
+const std::vector<Bytes> CategoryPieces =
+    withLinePieces({"END>", "EN\rD>", "<END>", "EN", "D>", ",", ", ,", "1,"});
+const std::vector<Bytes> MessagePieces =
+    withLinePieces({":<p>", ":<\rp>", "<hr", "<h\rr", "Follow Ups:", "Follow\r Ups:", "<br>",
+                    "<b\rr>", "<p>", "<b", "r>", "<", "p>", "Reply to:", "Rep", "ly to:", ":"});
+// Tags and markers in parts, so that they often run over line ends and end lines.
+const std::vector<Bytes> MessageParts = {
+    "<",     "<b",        "br>",   "r>",   "p>", "<hr",  "h",  "Follow Ups:", "Follow",
+    " Ups:", "Reply to:", "Reply", " to:", "x",  "\r\n", "\n", "\r",          ":<p>\r\n"};
+
+Bytes randomFile(std::mt19937 &random, const std::vector<Bytes> &pieces)
+{
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
     const int length = std::uniform_int_distribution<>(0, 120)(random);
     Bytes text;
     for (int i = 0; i < length; ++i)
-        text += Pieces[piece(random)];
+        text += pieces[piece(random)];
     // Ctrl-Z is common among the pieces; most files should run to their end.
     if (random() % 4 != 0)
         std::erase(text, '\x1A');
@@ -156,21 +153,28 @@ TEST_F(ReaderAgreement, RandomForumPages)
 {
     std::mt19937 random(1);
     for (int round = 0; round < 1500; ++round)
-        expectSameForum(randomFile(random));
+        expectSameForum(randomFile(random, ForumPieces));
 }
 
 TEST_F(ReaderAgreement, RandomCategoryIndexes)
 {
     std::mt19937 random(2);
     for (int round = 0; round < 1500; ++round)
-        expectSameCategory(randomFile(random));
+        expectSameCategory(randomFile(random, CategoryPieces));
 }
 
 TEST_F(ReaderAgreement, RandomMessagePages)
 {
     std::mt19937 random(3);
     for (int round = 0; round < 1500; ++round)
-        expectSameMessage(randomFile(random));
+        expectSameMessage(randomFile(random, MessagePieces));
+}
+
+TEST_F(ReaderAgreement, RandomMessageParts)
+{
+    std::mt19937 random(6);
+    for (int round = 0; round < 3000; ++round)
+        expectSameMessage(randomFile(random, MessageParts));
 }
 
 // Pages of well-formed topics, some dropped, some without a reply, past the table's 1200
