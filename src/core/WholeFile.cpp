@@ -5,10 +5,29 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace qm {
+namespace {
+
+// The C library maps a buffer this large afresh for every file, and faulting it in 4 KB at a
+// time costs more than reading the file; in 2 MB pages the cost per MB stays that of a small
+// file. Only a hint: without transparent huge pages nothing changes.
+void preferLargePages(Bytes &buffer)
+{
+    constexpr std::size_t FreshlyMapped = 32u << 20;
+    if (buffer.capacity() < FreshlyMapped)
+        return;
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto begin = (std::uintptr_t(buffer.data()) + page - 1) & ~(page - 1);
+    const auto end = (std::uintptr_t(buffer.data()) + buffer.capacity()) & ~(page - 1);
+    madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+} // namespace
 
 std::optional<Bytes> ReadWholeFile(const CollectionPath &path, std::size_t limit)
 {
@@ -23,6 +42,7 @@ std::optional<Bytes> ReadWholeFile(const CollectionPath &path, std::size_t limit
         throw FileTooLarge(path, limit);
     Bytes content;
     content.reserve(std::size_t(st.st_size));
+    preferLargePages(content);
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
