@@ -9,6 +9,8 @@
 #include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace {
 
@@ -39,6 +41,9 @@ int main(int argc, char *argv[])
                      qm::MinimumDescriptors, descriptors, qm::MinimumDescriptors);
         return 1;
     }
+    // Reading the system's font configuration takes about as long as connecting to the
+    // display: it runs on another core meanwhile, and the fonts are set up once it is read.
+    std::thread fontConfiguration([] { FcInit(); });
     qm::ChooseDisplayPlatform();
     // The program takes no command line: the toolkit sees the program name only.
     int qtArgc = argc > 0 ? 1 : 0;
@@ -49,6 +54,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(qm::ApplicationTitle());
     QApplication::setDesktopFileName(QStringLiteral("quillmoor"));
     QApplication::setWindowIcon(qm::BuiltIn::ApplicationIcon());
+    fontConfiguration.join();
     qm::InstallFontSubstitutions();
 
     TfrmMain window(qm::ProcessGlobal(), qm::Environment::System());

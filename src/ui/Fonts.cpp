@@ -1,7 +1,7 @@
 #include "Fonts.h"
 
 #include <QApplication>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace qm {
@@ -10,11 +10,35 @@ namespace {
 const QString Song = QStringLiteral("宋体");
 const QString Li = QStringLiteral("隶书");
 
+// The fonts the window names: the layout's names until their mappings are installed.
+QString songFamily = Song;
+QString liFamily = Li;
+
 QFont font(const QString &family, int pixels)
 {
     QFont f(family);
     f.setPixelSize(pixels);
     return f;
+}
+
+// The first installed family of a mapping, or `name` without one. The window's fonts name it
+// directly, as for a substituted name the toolkit asks the system for fallbacks before it takes
+// the substitute; characters the font lacks come from the system's fallbacks for it.
+QString firstInstalled(const QString &name, const QStringList &mapping)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : mapping) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return name;
+}
+
+// The family the toolkit's font is drawn in, found without loading the font: a generic name
+// such as "Sans Serif" stands for the system's default family.
+QString drawnFamily(const QFont &font)
+{
+    return QFontDatabase::hasFamily(font.family()) ? font.family() : font.defaultFamily();
 }
 
 } // namespace
@@ -32,28 +56,36 @@ void InstallFontSubstitutions()
         QFont::insertSubstitutions(name, song);
     for (const QString &name : {Li, QStringLiteral("LiSu")})
         QFont::insertSubstitutions(name, li);
+    songFamily = firstInstalled(Song, song);
+    liFamily = firstInstalled(Li, li);
 
     // Menus, message boxes and hints keep the toolkit's font for Latin text; Chinese in them
     // is drawn in the window's Song mapping at the same size, not in whatever thin font the
     // system would fall back to.
     QFont popups = QApplication::font();
-    popups.setFamilies({QFontInfo(popups).family(), Song});
-    QApplication::setFont(popups);
+    popups.setFamilies({drawnFamily(popups), Song});
+    // Every control of the window names its font, but some measure or lay out text in the
+    // application's font before they get it: with the panes' font there, start-up opens no
+    // font file the window does not draw with. A message box also measures its caption in
+    // the title bars' font.
+    QApplication::setFont(PaneFont());
+    for (const char *popup : {"QMenu", "QMessageBox", "QMdiSubWindowTitleBar", "QTipLabel"})
+        QApplication::setFont(popups, popup);
 }
 
 QFont PaneFont()
 {
-    return font(Song, 13);
+    return font(songFamily, 13);
 }
 
 QFont ComboFont()
 {
-    return font(Song, 12);
+    return font(songFamily, 12);
 }
 
 QFont RadioFont()
 {
-    return font(Li, 16);
+    return font(liFamily, 16);
 }
 
 } // namespace qm

@@ -6,8 +6,9 @@
 // system they are substitutions for installed CJK fonts.
 namespace qm {
 
-// Maps 宋体 and 隶书 (and their Latin names) to installed fonts that cover Chinese, and
-// makes 宋体 the Chinese font of the application's own text (menus, boxes, hints).
+// Maps 宋体 and 隶书 (and their Latin names) to installed fonts that cover Chinese, makes 宋体
+// the Chinese font of the application's own text (menus, boxes, hints) and the panes' font
+// the application's font. The fonts below then name the installed font of 宋体 or 隶书.
 void InstallFontSubstitutions();
 
 QFont PaneFont();  // panes and list: 宋体, 13 px

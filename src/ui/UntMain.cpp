@@ -61,7 +61,6 @@ TfrmMain::~TfrmMain()
 void TfrmMain::buildLayout()
 {
     setFixedSize(WindowSize);
-    setWindowIcon(qm::BuiltIn::ApplicationIcon());
     using Fit = qm::PictureBox::Fit;
     namespace figures = qm::figures;
 

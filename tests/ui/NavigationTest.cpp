@@ -4,6 +4,7 @@
 #include "WindowHarness.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QTest>
 #include <filesystem>
@@ -111,7 +112,8 @@ private Q_SLOTS:
         QCOMPARE(w.imgExit->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(w.comPage->maxVisibleItems(), 8);
         QVERIFY(w.RichEdit1->isReadOnly() && w.RichEdit2->isReadOnly());
-        QCOMPARE(w.RichEdit1->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(QFontInfo(w.RichEdit1->font()).family(),
+                 QFontInfo(QFont(QStringLiteral("宋体"))).family());
         QCOMPARE(w.RichEdit1->font().pixelSize(), 13);
         QCOMPARE(w.optHome->font().pixelSize(), 16);
         QCOMPARE(w.optHome->palette().color(QPalette::WindowText), qm::Palette::Lime);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <utility>
 
 using namespace qm;
 
@@ -50,16 +51,23 @@ class WidgetBehaviourTest : public QObject
 private Q_SLOTS:
     void initTestCase() { InstallFontSubstitutions(); }
 
-    // The layout's Chinese font names resolve to installed fonts that have every character.
+    // The layout's Chinese font names resolve to installed fonts that have every character,
+    // and the window's fonts are drawn in those.
     void chineseTextNeverFallsBackToBoxes()
     {
         const QString text = QStringLiteral("大陆港台第页全选复制退出初始化错误问题标题详情专家解答"
                                             "标准控件窗体与菜单数据库图形图象");
-        for (const QFont &font : {PaneFont(), ComboFont(), RadioFont()}) {
+        const QString song = QStringLiteral("宋体");
+        const QString li = QStringLiteral("隶书");
+        const std::pair<QFont, QString> fonts[] = {
+            {PaneFont(), song}, {ComboFont(), song}, {RadioFont(), li}};
+        for (const auto &[font, layoutName] : fonts) {
             const QFontMetrics metrics(font);
             for (const QChar c : text)
                 QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(font).family() + u' ' + c));
-            QVERIFY(QFontInfo(font).family() != font.family());
+            const QString mapped = QFontInfo(QFont(layoutName)).family();
+            QVERIFY(mapped != layoutName);
+            QCOMPARE(QFontInfo(font).family(), mapped);
         }
     }
 

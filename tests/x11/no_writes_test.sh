@@ -23,7 +23,8 @@ start_xvfb 1024x768
 trace="$work/trace"
 # The leak checker cannot run under a tracer; the other real-window tests check for leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-strace -f -qq -o "$trace" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat \
+# One file per thread (-ff), so that no call is split around another thread's.
+strace -ff -qq -o "$trace" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat \
   "$work/coll/quillmoor" >"$work/app.log" 2>&1 &
 app_pid=$!
 for _ in $(seq 100); do
@@ -53,6 +54,7 @@ step click 370 64
 step xdotool key Down Down Return
 step click 775 64                # the exit picture
 wait_exit 10 || fail "the program ended with status $?"
+cat "$trace".* >"$trace"
 
 # Lines that write: an open for writing or creating, or a call that changes the tree.
 writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|rename|unlink|rmdir|mkdir|link\(|linkat|symlink|truncate|chmod' "$trace" |
