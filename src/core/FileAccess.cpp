@@ -4,22 +4,28 @@
 #include "IoFailure.h"
 #include "NativePath.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
 
+// O_NONBLOCK: opening a FIFO must not wait for a writer; regular files ignore it.
+constexpr int OpenFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
 FileDescriptor openExisting(const std::string &native)
 {
-    // O_NONBLOCK: opening a FIFO must not wait for a writer; regular files ignore it.
     int fd;
     do {
-        fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        fd = open(native.c_str(), OpenFlags);
     } while (fd < 0 && errno == EINTR);
     return FileDescriptor(fd);
 }
@@ -44,15 +50,14 @@ FileDescriptor openIgnoringCase(const std::string &native)
 // The real path of the collection folder a path belongs to: the first folder of its
 // collection part (doc, pic), or DataRoot itself for a file directly beneath it. Resolved
 // on its own, so that a folder which is itself a link to another disc still counts.
-std::string collectionFolder(const CollectionPath &path)
+std::string collectionFolder(const Bytes &root, const std::string &rest)
 {
-    const std::string rest = NativeRest(path.rest);
     const auto first = rest.find_first_not_of('/');
     const auto slash = first == std::string::npos ? first : rest.find('/', first);
     std::error_code error;
     if (slash == std::string::npos)
-        return fs::canonical(path.root.empty() ? std::string("/") : path.root, error).native();
-    const std::string folder = path.root + "/" + rest.substr(first, slash - first);
+        return fs::canonical(root.empty() ? std::string("/") : root, error).native();
+    const std::string folder = root + "/" + rest.substr(first, slash - first);
     std::string real = fs::canonical(folder, error).native();
     if (!error)
         return real;
@@ -62,9 +67,9 @@ std::string collectionFolder(const CollectionPath &path)
 
 // The check is made on the descriptor itself, after the open, so a link swapped in
 // between a check and the open cannot lead the read elsewhere.
-void requireInside(const FileDescriptor &file, const CollectionPath &path)
+void requireInside(const FileDescriptor &file, const Bytes &root, const std::string &rest)
 {
-    const std::string folder = collectionFolder(path);
+    const std::string folder = collectionFolder(root, rest);
     std::error_code error;
     const std::string opened =
         fs::read_symlink("/proc/self/fd/" + std::to_string(file.get()), error).native();
@@ -72,6 +77,62 @@ void requireInside(const FileDescriptor &file, const CollectionPath &path)
                         (folder == "/" || opened.compare(folder.size(), 1, "/") == 0);
     if (error || !inside)
         throw IoFailure(IoCode::AccessDenied);
+}
+
+// Any open: the path as it is, then ignoring letter case, and the file found checked
+// against the real path of its collection folder.
+FileDescriptor openAndCheck(const Bytes &root, const std::string &rest)
+{
+    const std::string native = root + rest;
+    FileDescriptor file = openExisting(native);
+    if (!file) {
+        const int error = errno;
+        if (error != ENOENT && error != ENOTDIR)
+            throw IoFailure(IoCodeFromErrno(error));
+        file = openIgnoringCase(native);
+    }
+    requireInside(file, root, rest);
+    return file;
+}
+
+// The usual open, kept inside the collection folder by the kernel and so without reading
+// paths back: the folder opened by its name (a link to it followed, as for a doc on a
+// disc), the rest resolved beneath it, where a link that would leave it fails. No
+// descriptor for anything else: a name in another letter case, an absolute link, a link
+// that leaves the folder even to come back, an error. openAndCheck decides those.
+FileDescriptor openBeneathFolder(const Bytes &root, const std::string &rest)
+{
+    static std::atomic<bool> unsupported{false}; // a kernel before 5.6
+    if (unsupported.load(std::memory_order_relaxed))
+        return {};
+    const auto first = rest.find_first_not_of('/');
+    if (first == std::string::npos)
+        return {};
+    const auto slash = rest.find('/', first);
+    std::string folder;
+    std::size_t within = first;
+    if (slash == std::string::npos) {
+        folder = root.empty() ? std::string("/") : root;
+    } else {
+        folder = root + '/';
+        folder.append(rest, first, slash - first);
+        within = rest.find_first_not_of('/', slash);
+        if (within == std::string::npos)
+            return {};
+    }
+    const FileDescriptor dir(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!dir)
+        return {};
+    open_how how{};
+    how.flags = OpenFlags;
+    how.resolve = RESOLVE_BENEATH;
+    int fd;
+    do {
+        fd = int(syscall(SYS_openat2, dir.get(), rest.c_str() + within, &how, sizeof how));
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == ENOSYS)
+        unsupported.store(true, std::memory_order_relaxed);
+    return FileDescriptor(fd);
 }
 
 // Only regular files are read: a folder, a device or a pipe would never end a line.
@@ -122,18 +183,13 @@ FileDescriptor OpenForReading(const CollectionPath &path)
     // The system would stop at the NUL and open a file of another name.
     if (path.root.find('\0') != Bytes::npos || path.rest.find('\0') != Bytes::npos)
         throw IoFailure(IoCode::InvalidName);
-    if (ClimbsOut(path.rest))
+    const std::string rest = NativeRest(path.rest);
+    if (NativeRestClimbsOut(rest))
         throw IoFailure(IoCode::AccessDenied);
 
-    const std::string native = NativeSpelling(path);
-    FileDescriptor file = openExisting(native);
-    if (!file) {
-        const int error = errno;
-        if (error != ENOENT && error != ENOTDIR)
-            throw IoFailure(IoCodeFromErrno(error));
-        file = openIgnoringCase(native);
-    }
-    requireInside(file, path);
+    FileDescriptor file = openBeneathFolder(path.root, rest);
+    if (!file)
+        file = openAndCheck(path.root, rest);
     requireRegularFile(file, path);
     return file;
 }

@@ -12,9 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One conversion of the whole path gives what decoding it character by character gives
+// wherever code page 936 defines every character; only a path holding one it leaves
+// undefined takes the slow way.
 std::u16string decodedWithSlashes(BytesView rest)
 {
-    std::u16string text = DecodeGbkPath(rest);
+    std::u16string text = DecodeGbk(rest);
+    if (text.find(u'\uFFFD') != std::u16string::npos)
+        text = DecodeGbkPath(rest);
     std::replace(text.begin(), text.end(), u'\\', u'/');
     return text;
 }
@@ -71,11 +76,6 @@ std::string NativeRest(BytesView rest)
     return ToUtf8(decodedWithSlashes(rest));
 }
 
-std::string NativeSpelling(const CollectionPath &path)
-{
-    return path.root + NativeRest(path.rest);
-}
-
 std::u16string DisplayPath(const CollectionPath &path)
 {
     return FromUtf8(path.root) + decodedWithSlashes(path.rest);
@@ -83,11 +83,15 @@ std::u16string DisplayPath(const CollectionPath &path)
 
 bool ClimbsOut(BytesView rest)
 {
-    const std::u16string text = decodedWithSlashes(rest);
+    return NativeRestClimbsOut(NativeRest(rest));
+}
+
+bool NativeRestClimbsOut(std::string_view nativeRest)
+{
     std::size_t from = 0;
-    while (from <= text.size()) {
-        const auto slash = std::min(text.find(u'/', from), text.size());
-        if (text.compare(from, slash - from, u"..") == 0)
+    while (from <= nativeRest.size()) {
+        const auto slash = std::min(nativeRest.find('/', from), nativeRest.size());
+        if (nativeRest.substr(from, slash - from) == "..")
             return true;
         from = slash + 1;
     }

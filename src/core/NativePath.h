@@ -3,14 +3,12 @@
 #include "CollectionPath.h"
 
 #include <string>
+#include <string_view>
 
 // How a collection path names a file here. DataRoot is the file system's own bytes and is
 // kept as it is; the collection's part (code page 936 bytes, backslash separators) is
 // converted to UTF-8 with '/' separators.
 namespace qm {
-
-// The spelling the file system uses.
-std::string NativeSpelling(const CollectionPath &path);
 
 // The path as the user reads it, with the native separators.
 std::u16string DisplayPath(const CollectionPath &path);
@@ -20,6 +18,9 @@ std::string NativeRest(BytesView rest);
 
 // True when any component of the collection's part is "..".
 bool ClimbsOut(BytesView rest);
+// The same for a collection part already converted by NativeRest: '.' and '/' convert to
+// themselves and no other character holds their bytes.
+bool NativeRestClimbsOut(std::string_view nativeRest);
 
 // Finds the file `nativePath` names when the exact spelling does not exist, looking each
 // missing component up in its folder ignoring ASCII letter case, as the system the

@@ -8,12 +8,14 @@
 #include "TextFile.h"
 #include "WholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -228,6 +230,33 @@ TEST(FileAccess, PathDecodingAgreesWithTheDisplayForEveryCode)
             EXPECT_TRUE(agree({char(lead), char(trail)})) << lead << ' ' << trail;
 }
 
+// The file layer converts a whole path at once where it can; the result must be the
+// character-by-character decoding all the same, undefined, cut and four-byte codes included.
+TEST(FileAccess, AWholePathConvertsAsItsCharactersOneByOne)
+{
+    const auto characterByCharacter = [](BytesView rest) {
+        std::string native = ToUtf8(DecodeGbkPath(rest));
+        std::replace(native.begin(), native.end(), '\\', '/');
+        return native;
+    };
+    for (int lead = 0; lead < 256; ++lead)
+        for (int trail = 0; trail < 256; ++trail) {
+            const Bytes rest = "\\d\\"s + char(lead) + char(trail) + "\\f";
+            ASSERT_EQ(NativeRest(rest), characterByCharacter(rest)) << lead << ' ' << trail;
+        }
+    std::mt19937 random(936);
+    const char pieces[][5] = {"\\",       "a",        ".",    "\x81",
+                              "\x5C",     "\xFF",     "\x80", "\xB1\xEA",
+                              "\xA2\xE3", "\xA2\xA0", "\x39", "\x94\x39\xDF\x32",
+                              "\x81\x30"};
+    for (int i = 0; i < 5000; ++i) {
+        Bytes rest;
+        for (int n = int(random() % 8); n >= 0; --n)
+            rest += pieces[random() % std::size(pieces)];
+        ASSERT_EQ(NativeRest(rest), characterByCharacter(rest)) << testing::PrintToString(rest);
+    }
+}
+
 TEST(FileAccess, InstallFolderIsTheFileSystemsOwnBytes)
 {
     struct Case
@@ -269,6 +298,8 @@ TEST(FileAccess, LinksMustStayInsideTheirCollectionFolder)
     link("../doc/1.htm", "pic/page-from-pic.jpg");
     link("/dev/null", "doc/device.htm");
     link("/proc/self/pagemap", "doc/pagemap.htm");
+    link(root / "doc" / "1.htm", "doc/absolute.htm");
+    link("../../doc/1.htm", "doc/messages/out-and-back.html");
 
     struct Case
     {
@@ -278,6 +309,8 @@ TEST(FileAccess, LinksMustStayInsideTheirCollectionFolder)
     } cases[] = {
         {"link within its folder", "\\doc\\same-folder.htm", "page"},
         {"link up, still inside doc", "\\doc\\messages\\up-inside-doc.html", "page"},
+        {"absolute link into its own folder", "\\doc\\absolute.htm", "page"},
+        {"link out of doc and back in", "\\doc\\messages\\out-and-back.html", "page"},
         {"file outside the collection", "\\doc\\messages\\out.html", ""},
         {"category folder outside", "\\doc\\cat\\index1.txt", ""},
         {"doc reaching into pic", "\\doc\\picture-from-doc.htm", ""},
