@@ -1,8 +1,10 @@
 #include "ForumIndexReader.h"
 
+#include "FastScan.h"
 #include "LineBuffer.h"
 #include "StrOps.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qm {
@@ -38,21 +40,63 @@ BytesView fieldView(BytesView line, BytesView opening, BytesView closing)
     return between(line, posIn(opening, line), opening, Pos(closing, line));
 }
 
+// Index of the first of the three bytes in `text` from `from` on, or the size of `text`.
+std::size_t findAnyOf(BytesView text, std::size_t from, char a, char b, char c)
+{
+    return from + FastScan::FindAnyOf(text.data() + from, text.size() - from, a, b, c, c);
+}
+
+// What an item line gives the topic being collected.
+enum class ItemPart
+{
+    Nothing, // a later or deeper reply
+    Question,
+    Reply
+};
+
+// A field of the topic being collected: bytes of the page where they lie, or a copy of them
+// when their line was read apart from the page.
+class TopicField
+{
+public:
+    void Point(BytesView inPage) { view_ = inPage; }
+    void Keep(BytesView bytes)
+    {
+        own_.assign(bytes);
+        view_ = own_;
+    }
+    void Clear() { view_ = {}; }
+    BytesView View() const { return view_; }
+
+private:
+    BytesView view_;
+    Bytes own_;
+};
+
 // One read of a page: the topic being collected and where the next one goes. Only lines
-// with an item or end marker change anything, so the others are passed over unseen.
+// with an item or end marker change anything, so the others are passed over unseen. Lines
+// in the shape the forum wrote them are cut where they lie; any other line is read by the
+// line rules and searched as a whole.
 class PageReader
 {
 public:
     PageReader(Global &global, const LineBuffer &page, TitleMarkers markers)
-        : global_(global), page_(page), markers_(markers), lines_(page, ItemMarker, EndMarker)
+        : global_(global), page_(page), text_(page.text()), markers_(markers),
+          lines_(page, ItemMarker, EndMarker)
     {}
 
     void run()
     {
         std::size_t from = 0;
-        while (const auto line = lines_.Next(from)) {
-            examine(page_.Read(*line, scratch_));
-            from = line->next;
+        for (std::size_t at; (at = lines_.Find(from)) != None;) {
+            const bool startsLine = at == from || text_[at - 1] == '\n';
+            std::size_t next = startsLine ? takePlainLine(at) : None;
+            if (next == None) {
+                const LineBuffer::Line line = page_.LineHolding(from, at);
+                examine(page_.Read(line, scratch_));
+                next = line.next;
+            }
+            from = next;
         }
         // The page's last topic is closed by its end markers just like the others.
         if (endCount_ >= 2 && !expectFirst_)
@@ -61,34 +105,119 @@ public:
     }
 
 private:
+    static constexpr std::size_t None = BytesView::npos;
+
     void examine(BytesView line)
     {
         if (posIn(ItemMarker, line)) {
-            if (endCount_ >= 2)
-                commit();
-            if (endCount_ >= 1)
-                startTopic(); // the same line opens the next topic
-            takeItemLine(line);
+            switch (enterItemLine()) {
+            case ItemPart::Question: {
+                const Position suffix = Pos(LinkSuffix, line); // closes the id, opens a link text
+                questionId_.Keep(between(line, posIn(LinkPrefix, line), LinkPrefix, suffix));
+                title_.Keep(markers_ == TitleMarkers::Bold
+                                ? fieldView(line, "<b>", "</b>")
+                                : between(line, suffix, LinkSuffix, Pos("</a>", line)));
+                break;
+            }
+            case ItemPart::Reply:
+                replyId_.Keep(fieldView(line, LinkPrefix, LinkSuffix));
+                break;
+            case ItemPart::Nothing:
+                break;
+            }
         } else if (posIn(EndMarker, line)) {
             ++endCount_;
         }
     }
 
-    void takeItemLine(BytesView line)
+    // The line that starts at `at` when it has the forum's own shape: an end line with no
+    // other '<', or an item line opening with its link and, for the fields it gives, an id
+    // of digits and the title right after the link's opening, all before any CR. There the
+    // general searches find what is cut here, and the CRs after them change nothing. Where
+    // the next line starts; None, with nothing changed, for any other line.
+    std::size_t takePlainLine(std::size_t at)
     {
-        if (replyCaptured_)
-            return; // a later or deeper reply
-        if (expectFirst_) {
-            expectFirst_ = false;
-            const Position suffix = Pos(LinkSuffix, line); // closes the id, opens a link text
-            topic_.QuestionId.assign(between(line, posIn(LinkPrefix, line), LinkPrefix, suffix));
-            topic_.Title.assign(markers_ == TitleMarkers::Bold
-                                    ? fieldView(line, "<b>", "</b>")
-                                    : between(line, suffix, LinkSuffix, Pos("</a>", line)));
-        } else {
-            topic_.ReplyId.assign(fieldView(line, LinkPrefix, LinkSuffix));
-            replyCaptured_ = true;
+        const BytesView line = text_.substr(at);
+        if (line.starts_with(EndMarker)) {
+            const std::size_t stop = findAnyOf(line, EndMarker.size(), '<', '\n', '\n');
+            if (line.substr(stop).starts_with('<'))
+                return None; // it may hold an item marker too
+            ++endCount_;
+            return at + std::min(stop + 1, line.size());
         }
+        if (!line.starts_with(ItemMarker))
+            return None;
+        const ItemPart part = nextItemPart();
+        BytesView id, title;
+        std::size_t end = ItemMarker.size(); // of what is cut
+        if (part != ItemPart::Nothing) {
+            end = LinkPrefix.size();
+            if (!line.starts_with(LinkPrefix))
+                return None;
+            while (end < line.size() && line[end] >= '0' && line[end] <= '9')
+                ++end;
+            id = line.substr(LinkPrefix.size(), end - LinkPrefix.size());
+            if (!line.substr(end).starts_with(LinkSuffix))
+                return None;
+            end += LinkSuffix.size();
+            if (part == ItemPart::Question && !plainTitle(line, end, title))
+                return None;
+            end += title.size();
+        }
+        enterItemLine();
+        if (part == ItemPart::Question) {
+            questionId_.Point(id);
+            title_.Point(title);
+        } else if (part == ItemPart::Reply) {
+            replyId_.Point(id);
+        }
+        return lineAfter(at + end);
+    }
+
+    // The title from `begin`, just after the link's opening, up to the first '<', which
+    // must be its closing marker, with no CR or LF before.
+    bool plainTitle(BytesView line, std::size_t begin, BytesView &title) const
+    {
+        const bool bold = markers_ == TitleMarkers::Bold;
+        if (bold && !line.substr(begin).starts_with("<b>"))
+            return false;
+        if (bold)
+            begin += 3;
+        const std::size_t stop = findAnyOf(line, begin, '<', '\r', '\n');
+        if (!line.substr(stop).starts_with(bold ? "</b>" : "</a>"))
+            return false;
+        title = line.substr(begin, stop - begin);
+        return true;
+    }
+
+    // The start of the line after the one that holds the byte at `at`.
+    std::size_t lineAfter(std::size_t at) const
+    {
+        const auto lf = text_.find('\n', at);
+        return lf == None ? text_.size() : lf + 1;
+    }
+    // What the next item line gives, by the state before it.
+    ItemPart nextItemPart() const
+    {
+        if (endCount_ >= 1 || expectFirst_)
+            return ItemPart::Question;
+        return replyCaptured_ ? ItemPart::Nothing : ItemPart::Reply;
+    }
+
+    // An item line: the topic before it ends when its end markers say so, and the line
+    // opens the next; what the line gives.
+    ItemPart enterItemLine()
+    {
+        const ItemPart part = nextItemPart();
+        if (endCount_ >= 2)
+            commit();
+        if (endCount_ >= 1)
+            startTopic();
+        if (part == ItemPart::Question)
+            expectFirst_ = false;
+        else if (part == ItemPart::Reply)
+            replyCaptured_ = true;
+        return part;
     }
 
     void commit()
@@ -98,16 +227,16 @@ private:
             return;
         // Into the slot's own storage, which keeps its capacity from one read to the next.
         LinkQues &slot = global_.ForumTopics[nextSlot_++];
-        DecodeEntities(topic_.Title, slot.Title);
-        slot.QuestionId.assign(topic_.QuestionId);
-        slot.ReplyId.assign(topic_.ReplyId);
+        DecodeEntities(title_.View(), slot.Title);
+        slot.QuestionId.assign(questionId_.View());
+        slot.ReplyId.assign(replyId_.View());
     }
 
     void startTopic()
     {
-        topic_.Title.clear();
-        topic_.QuestionId.clear();
-        topic_.ReplyId.clear();
+        title_.Clear();
+        questionId_.Clear();
+        replyId_.Clear();
         endCount_ = 0;
         expectFirst_ = true;
         replyCaptured_ = false;
@@ -115,10 +244,12 @@ private:
 
     Global &global_;
     const LineBuffer &page_;
+    const BytesView text_;
     const TitleMarkers markers_;
     MarkerLines lines_;
     Bytes scratch_;
-    LinkQues topic_;
+    // The topic being collected.
+    TopicField title_, questionId_, replyId_;
     int endCount_ = 0;
     int nextSlot_ = 1;
     bool expectFirst_ = true;

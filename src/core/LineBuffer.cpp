@@ -94,11 +94,15 @@ MarkerLines::MarkerLines(const LineBuffer &buffer, BytesView marker, BytesView o
     : buffer_(buffer), markers_{marker, other.empty() ? marker : other}
 {}
 
-std::optional<LineBuffer::Line> MarkerLines::Next(std::size_t from) const
+std::size_t MarkerLines::Find(std::size_t from) const
 {
     const auto pair = [](BytesView marker) { return FastScan::Pair{marker[0], marker[1]}; };
-    const std::size_t at =
-        FastScan::FindPairOrLoneCr(buffer_.text(), from, pair(markers_[0]), pair(markers_[1]));
+    return FastScan::FindPairOrLoneCr(buffer_.text(), from, pair(markers_[0]), pair(markers_[1]));
+}
+
+std::optional<LineBuffer::Line> MarkerLines::Next(std::size_t from) const
+{
+    const std::size_t at = Find(from);
     if (at == None)
         return std::nullopt;
     return buffer_.LineHolding(from, at);

@@ -57,6 +57,9 @@ public:
 
     // The first such line that starts at or after `from`, a line start.
     std::optional<LineBuffer::Line> Next(std::size_t from) const;
+    // Where the pass stops in that line: the first two bytes of a marker, or a CR; npos when
+    // there is no such line. For a reader that takes lines of a known shape itself.
+    std::size_t Find(std::size_t from) const;
 
     // What Pos gives for marker 0 or 1 in `read`, the line as LineBuffer::Read gave it.
     std::ptrdiff_t PosIn(std::size_t kind, BytesView read) const;

@@ -147,7 +147,55 @@ Bytes topic(int i, std::mt19937 &random)
     return qmtest::forum::Lines(lines);
 }
 
+Bytes pick(std::mt19937 &random, const std::vector<Bytes> &pieces)
+{
+    return pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+}
+
+// A line the forum may have written, or one a byte or piece away from that: the readers cut
+// lines of the plain shape where they lie and must agree with the line rules everywhere near.
+Bytes forumLine(std::mt19937 &random)
+{
+    const auto chance = [&](int in) { return random() % in == 0; };
+    Bytes id;
+    for (int digits = int(random() % 8); digits > 0; --digits)
+        id += char('0' + random() % 10);
+    if (chance(8))
+        id.insert(random() % (id.size() + 1), pick(random, {".", "\r", "x", ".html"}));
+    Bytes title;
+    for (int part = int(random() % 5); part > 0; --part)
+        title += pick(random, {"abc", "\xB1\xEA", "&amp;", "&lt;", "<", "</a>", "</b>", "<b>", "\r",
+                               " ", "&"});
+    Bytes line;
+    switch (random() % 6) {
+    case 0:
+    case 1:
+        line = qmtest::forum::MessageLine(id, title, chance(2), chance(8) ? "<li>x" : "Li");
+        break;
+    case 2:
+    case 3:
+        line = qmtest::forum::EndLine(id);
+        break;
+    default:
+        line = pick(random, {"<ul>", "</li>", "</ul>", ""});
+    }
+    if (chance(6))
+        line.insert(random() % (line.size() + 1), pick(random, ForumPieces));
+    return line + pick(random, {"\r\n", "\r\n", "\r\n", "\n", "\r\r\n"});
+}
+
 } // namespace
+
+TEST_F(ReaderAgreement, RandomForumLines)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 1500; ++round) {
+        Bytes page;
+        for (int line = std::uniform_int_distribution<>(0, 40)(random); line > 0; --line)
+            page += forumLine(random);
+        expectSameForum(page);
+    }
+}
 
 TEST_F(ReaderAgreement, RandomForumPages)
 {
