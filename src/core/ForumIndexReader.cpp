@@ -4,7 +4,6 @@
 #include "LineBuffer.h"
 #include "StrOps.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace qm {
@@ -54,6 +53,15 @@ enum class ItemPart
     Reply
 };
 
+// The start of a line in the forum's own shape, cut where it lies.
+struct PlainCut
+{
+    bool endLine = false; // or an item line
+    ItemPart part = ItemPart::Nothing;
+    BytesView id, title;
+    std::size_t read = 0; // where the bytes looked at end
+};
+
 // A field of the topic being collected: bytes of the page where they lie, or a copy of them
 // when their line was read apart from the page.
 class TopicField
@@ -87,16 +95,28 @@ public:
 
     void run()
     {
-        std::size_t from = 0;
-        for (std::size_t at; (at = lines_.Find(from)) != None;) {
-            const bool startsLine = at == from || text_[at - 1] == '\n';
-            std::size_t next = startsLine ? takePlainLine(at) : None;
-            if (next == None) {
-                const LineBuffer::Line line = page_.LineHolding(from, at);
-                examine(page_.Read(line, scratch_));
-                next = line.next;
+        std::size_t from = 0; // the start of the line that holds `at`, or of one before
+        std::size_t at = lines_.Find(from);
+        while (at != None) {
+            PlainCut cut;
+            if ((at == from || text_[at - 1] == '\n') && cutPlainLine(at, cut)) {
+                // When the next place the pass stops at opens a line, the rest of this line
+                // holds neither a marker's first two bytes nor a CR inside, so no marker even
+                // with its CRs left out, and is passed over unseen. An item line is one
+                // whatever its rest holds; an end line only when that holds no item marker.
+                const std::size_t next = lines_.Find(cut.read);
+                const bool restUnseen = next == None || text_[next - 1] == '\n';
+                if (restUnseen || !cut.endLine) {
+                    take(cut);
+                    from = restUnseen ? next : lineAfter(cut.read);
+                    at = restUnseen ? next : lines_.Find(from);
+                    continue;
+                }
             }
-            from = next;
+            const LineBuffer::Line line = page_.LineHolding(from, at);
+            examine(page_.Read(line, scratch_));
+            from = line.next;
+            at = lines_.Find(from);
         }
         // The page's last topic is closed by its end markers just like the others.
         if (endCount_ >= 2 && !expectFirst_)
@@ -130,48 +150,54 @@ private:
         }
     }
 
-    // The line that starts at `at` when it has the forum's own shape: an end line with no
-    // other '<', or an item line opening with its link and, for the fields it gives, an id
-    // of digits and the title right after the link's opening, all before any CR. There the
-    // general searches find what is cut here, and the CRs after them change nothing. Where
-    // the next line starts; None, with nothing changed, for any other line.
-    std::size_t takePlainLine(std::size_t at)
+    // The line that starts at `at` when it opens with an end marker, or with an item marker
+    // and, for the fields it gives, the link, an id of digits and the title right after the
+    // link's opening (in <b> on the pages that mark it so), all before any CR. There the general
+    // searches find what is cut here, and the CRs after them change nothing. False for any other
+    // line.
+    bool cutPlainLine(std::size_t at, PlainCut &cut) const
     {
         const BytesView line = text_.substr(at);
         if (line.starts_with(EndMarker)) {
-            const std::size_t stop = findAnyOf(line, EndMarker.size(), '<', '\n', '\n');
-            if (line.substr(stop).starts_with('<'))
-                return None; // it may hold an item marker too
-            ++endCount_;
-            return at + std::min(stop + 1, line.size());
+            cut.endLine = true;
+            cut.read = at + EndMarker.size();
+            return true;
         }
         if (!line.starts_with(ItemMarker))
-            return None;
-        const ItemPart part = nextItemPart();
-        BytesView id, title;
+            return false;
+        cut.part = nextItemPart();
         std::size_t end = ItemMarker.size(); // of what is cut
-        if (part != ItemPart::Nothing) {
+        if (cut.part != ItemPart::Nothing) {
             end = LinkPrefix.size();
             if (!line.starts_with(LinkPrefix))
-                return None;
+                return false;
             while (end < line.size() && line[end] >= '0' && line[end] <= '9')
                 ++end;
-            id = line.substr(LinkPrefix.size(), end - LinkPrefix.size());
+            cut.id = line.substr(LinkPrefix.size(), end - LinkPrefix.size());
             if (!line.substr(end).starts_with(LinkSuffix))
-                return None;
+                return false;
             end += LinkSuffix.size();
-            if (part == ItemPart::Question && !plainTitle(line, end, title))
-                return None;
-            end += title.size();
+            if (cut.part == ItemPart::Question && !plainTitle(line, end, cut.title))
+                return false;
+            end += cut.title.size();
+        }
+        cut.read = at + end;
+        return true;
+    }
+
+    void take(const PlainCut &cut)
+    {
+        if (cut.endLine) {
+            ++endCount_;
+            return;
         }
         enterItemLine();
-        if (part == ItemPart::Question) {
-            questionId_.Point(id);
-            title_.Point(title);
-        } else if (part == ItemPart::Reply) {
-            replyId_.Point(id);
+        if (cut.part == ItemPart::Question) {
+            questionId_.Point(cut.id);
+            title_.Point(cut.title);
+        } else if (cut.part == ItemPart::Reply) {
+            replyId_.Point(cut.id);
         }
-        return lineAfter(at + end);
     }
 
     // The title from `begin`, just after the link's opening, up to the first '<', which
@@ -179,10 +205,10 @@ private:
     bool plainTitle(BytesView line, std::size_t begin, BytesView &title) const
     {
         const bool bold = markers_ == TitleMarkers::Bold;
-        if (bold && !line.substr(begin).starts_with("<b>"))
+        const BytesView opening = bold ? "<b>" : "";
+        if (!line.substr(begin).starts_with(opening))
             return false;
-        if (bold)
-            begin += 3;
+        begin += opening.size();
         const std::size_t stop = findAnyOf(line, begin, '<', '\r', '\n');
         if (!line.substr(stop).starts_with(bold ? "</b>" : "</a>"))
             return false;
@@ -196,6 +222,7 @@ private:
         const auto lf = text_.find('\n', at);
         return lf == None ? text_.size() : lf + 1;
     }
+
     // What the next item line gives, by the state before it.
     ItemPart nextItemPart() const
     {
