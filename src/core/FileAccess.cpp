@@ -47,21 +47,35 @@ FileDescriptor openIgnoringCase(const std::string &native)
     return file;
 }
 
-// The real path of the collection folder a path belongs to: the first folder of its
-// collection part (doc, pic), or DataRoot itself for a file directly beneath it. Resolved
-// on its own, so that a folder which is itself a link to another disc still counts.
-std::string collectionFolder(const Bytes &root, const std::string &rest)
+// The collection folder a path belongs to: the first folder of its collection part (doc,
+// pic), or DataRoot itself for a file directly beneath it.
+struct CollectionFolder
+{
+    std::string path;    // as named, not resolved
+    bool named = false;  // a folder of the collection part, not DataRoot
+    std::size_t beneath; // where the rest of the path starts within it, or npos
+};
+
+CollectionFolder collectionFolderOf(const Bytes &root, const std::string &rest)
 {
     const auto first = rest.find_first_not_of('/');
     const auto slash = first == std::string::npos ? first : rest.find('/', first);
-    std::error_code error;
     if (slash == std::string::npos)
-        return fs::canonical(root.empty() ? std::string("/") : root, error).native();
-    const std::string folder = root + "/" + rest.substr(first, slash - first);
-    std::string real = fs::canonical(folder, error).native();
-    if (!error)
+        return {root.empty() ? std::string("/") : root, false, first};
+    return {root + "/" + rest.substr(first, slash - first), true,
+            rest.find_first_not_of('/', slash)};
+}
+
+// The real path of that folder, resolved on its own, so that a folder which is itself a
+// link to another disc still counts.
+std::string realCollectionFolder(const Bytes &root, const std::string &rest)
+{
+    const CollectionFolder folder = collectionFolderOf(root, rest);
+    std::error_code error;
+    std::string real = fs::canonical(folder.path, error).native();
+    if (!error || !folder.named)
         return real;
-    const CaseResolution found = ResolveIgnoringCase(folder); // spelt in another case
+    const CaseResolution found = ResolveIgnoringCase(folder.path); // spelt in another case
     return fs::canonical(found.path, error).native();
 }
 
@@ -69,7 +83,7 @@ std::string collectionFolder(const Bytes &root, const std::string &rest)
 // between a check and the open cannot lead the read elsewhere.
 void requireInside(const FileDescriptor &file, const Bytes &root, const std::string &rest)
 {
-    const std::string folder = collectionFolder(root, rest);
+    const std::string folder = realCollectionFolder(root, rest);
     std::error_code error;
     const std::string opened =
         fs::read_symlink("/proc/self/fd/" + std::to_string(file.get()), error).native();
@@ -105,22 +119,10 @@ FileDescriptor openBeneathFolder(const Bytes &root, const std::string &rest)
     static std::atomic<bool> unsupported{false}; // a kernel before 5.6
     if (unsupported.load(std::memory_order_relaxed))
         return {};
-    const auto first = rest.find_first_not_of('/');
-    if (first == std::string::npos)
+    const CollectionFolder folder = collectionFolderOf(root, rest);
+    if (folder.beneath == std::string::npos)
         return {};
-    const auto slash = rest.find('/', first);
-    std::string folder;
-    std::size_t within = first;
-    if (slash == std::string::npos) {
-        folder = root.empty() ? std::string("/") : root;
-    } else {
-        folder = root + '/';
-        folder.append(rest, first, slash - first);
-        within = rest.find_first_not_of('/', slash);
-        if (within == std::string::npos)
-            return {};
-    }
-    const FileDescriptor dir(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor dir(open(folder.path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!dir)
         return {};
     open_how how{};
@@ -128,7 +130,7 @@ FileDescriptor openBeneathFolder(const Bytes &root, const std::string &rest)
     how.resolve = RESOLVE_BENEATH;
     int fd;
     do {
-        fd = int(syscall(SYS_openat2, dir.get(), rest.c_str() + within, &how, sizeof how));
+        fd = int(syscall(SYS_openat2, dir.get(), rest.c_str() + folder.beneath, &how, sizeof how));
     } while (fd < 0 && errno == EINTR);
     if (fd < 0 && errno == ENOSYS)
         unsupported.store(true, std::memory_order_relaxed);

@@ -81,11 +81,6 @@ std::u16string DisplayPath(const CollectionPath &path)
     return FromUtf8(path.root) + decodedWithSlashes(path.rest);
 }
 
-bool ClimbsOut(BytesView rest)
-{
-    return NativeRestClimbsOut(NativeRest(rest));
-}
-
 bool NativeRestClimbsOut(std::string_view nativeRest)
 {
     std::size_t from = 0;

@@ -16,10 +16,8 @@ std::u16string DisplayPath(const CollectionPath &path);
 // The collection's part with '/' separators, as UTF-8.
 std::string NativeRest(BytesView rest);
 
-// True when any component of the collection's part is "..".
-bool ClimbsOut(BytesView rest);
-// The same for a collection part already converted by NativeRest: '.' and '/' convert to
-// themselves and no other character holds their bytes.
+// True when any component of a collection part converted by NativeRest is "..": '.' and
+// '/' convert to themselves and no other character holds their bytes.
 bool NativeRestClimbsOut(std::string_view nativeRest);
 
 // Finds the file `nativePath` names when the exact spelling does not exist, looking each

@@ -193,7 +193,8 @@ TEST(FileAccess, GbkTrailByteThatLooksLikeABackslash)
     tree.write("\xE4\xB9\x97/f.txt", "one character");
     EXPECT_EQ(NativeRest("a\\\x81\x5C\\f"), "a/\xE4\xB9\x97/f");
     EXPECT_EQ(firstLine({tree.dataRoot(), "\\\x81\x5C\\f.txt"}), "one character");
-    EXPECT_FALSE(ClimbsOut("\\\x81\x5C..\\x")) << "the 0x5C belongs to the character";
+    EXPECT_FALSE(NativeRestClimbsOut(NativeRest("\\\x81\x5C..\\x")))
+        << "the 0x5C belongs to the character";
 }
 
 TEST(FileAccess, FileNamesReadAsTheListShowsThem)
