@@ -108,7 +108,7 @@ public:
                 const bool restUnseen = next == None || text_[next - 1] == '\n';
                 if (restUnseen || !cut.endLine) {
                     take(cut);
-                    from = restUnseen ? next : lineAfter(cut.read);
+                    from = restUnseen ? next : page_.LineAt(cut.read).next;
                     at = restUnseen ? next : lines_.Find(from);
                     continue;
                 }
@@ -214,13 +214,6 @@ private:
             return false;
         title = line.substr(begin, stop - begin);
         return true;
-    }
-
-    // The start of the line after the one that holds the byte at `at`.
-    std::size_t lineAfter(std::size_t at) const
-    {
-        const auto lf = text_.find('\n', at);
-        return lf == None ? text_.size() : lf + 1;
     }
 
     // What the next item line gives, by the state before it.
