@@ -5,6 +5,7 @@
 #include "CategoryIndexReader.h"
 #include "CollectionLayout.h"
 #include "ErrorText.h"
+#include "FileAccess.h"
 #include "ForumIndexReader.h"
 #include "IoFailure.h"
 #include "MessageReader.h"
@@ -24,8 +25,8 @@ TfrmMain *frmMain = nullptr;
 namespace {
 
 constexpr QSize WindowSize = qm::figures::Window.size();
-// Larger files are refused rather than read into memory.
-constexpr std::size_t MaxPictureBytes = 64u << 20;
+// Larger item files are refused rather than read into memory; other files have the file
+// layer's own limit.
 constexpr std::size_t MaxItemBytes = 16u << 20;
 
 const QString InitialisationError = QStringLiteral("初始化错误");
@@ -210,7 +211,7 @@ bool TfrmMain::loadBackground()
     std::optional<QImage> picture;
     try {
         if (const auto bytes = qm::ReadWholeFile(
-                {global_.DataRoot, qm::layout::BackgroundPicture()}, MaxPictureBytes))
+                {global_.DataRoot, qm::layout::BackgroundPicture()}, qm::MaxCollectionFileBytes))
             picture = qm::JpegImage(*bytes);
     } catch (const qm::Failure &) { // missing, denied or too large: the built-in picture
     }
