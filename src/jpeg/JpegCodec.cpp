@@ -76,9 +76,24 @@ void onProgress(j_common_ptr info)
 constexpr std::size_t InputPiece = 256;
 constexpr JOCTET FakeEndOfImage[] = {0xFF, JPEG_EOI};
 
+void startSource(j_decompress_ptr) {}
+void endSource(j_decompress_ptr) {}
+boolean fillInput(j_decompress_ptr info);
+void skipInput(j_decompress_ptr info, long count);
+
+// The input, handed to libjpeg in pieces.
 struct PieceSource
 {
-    jpeg_source_mgr base;
+    explicit PieceSource(std::string_view input) : bytes(input)
+    {
+        base.init_source = startSource;
+        base.fill_input_buffer = fillInput;
+        base.skip_input_data = skipInput;
+        base.resync_to_restart = jpeg_resync_to_restart;
+        base.term_source = endSource;
+    }
+
+    jpeg_source_mgr base{};
     std::string_view bytes;
     std::size_t next = 0; // first byte not yet handed out
 };
@@ -87,9 +102,6 @@ PieceSource &pieceSource(j_decompress_ptr info)
 {
     return *reinterpret_cast<PieceSource *>(info->src);
 }
-
-void startSource(j_decompress_ptr) {}
-void endSource(j_decompress_ptr) {}
 
 // Past the end, an end-of-image marker stands in, with libjpeg's warning for a cut file.
 boolean fillInput(j_decompress_ptr info)
@@ -178,12 +190,7 @@ bool decodeInto(jpeg_decompress_struct &info, ErrorManager &errors, std::string_
     progress.limits = &limits;
     progress.base.progress_monitor = onProgress;
     info.progress = &progress.base;
-    PieceSource source{{}, bytes};
-    source.base.init_source = startSource;
-    source.base.fill_input_buffer = fillInput;
-    source.base.skip_input_data = skipInput;
-    source.base.resync_to_restart = jpeg_resync_to_restart;
-    source.base.term_source = endSource;
+    PieceSource source(bytes);
     info.src = &source.base;
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
@@ -209,7 +216,43 @@ bool decodeInto(jpeg_decompress_struct &info, ErrorManager &errors, std::string_
     return true;
 }
 
+bool readSize(jpeg_decompress_struct &info, ErrorManager &errors, std::string_view bytes,
+              JpegSize &size)
+{
+    if (setjmp(errors.jump))
+        return false;
+    jpeg_create_decompress(&info);
+    PieceSource source(bytes);
+    info.src = &source.base;
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    size = {int(info.image_width), int(info.image_height)};
+    return true;
+}
+
+void attachErrors(jpeg_decompress_struct &info, ErrorManager &errors)
+{
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    errors.base.emit_message = onMessage;
+}
+
 } // namespace
+
+std::optional<JpegSize> ReadJpegSize(std::string_view bytes)
+{
+    if (bytes.empty())
+        return std::nullopt;
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    attachErrors(info, errors);
+    JpegSize size;
+    const bool ok = readSize(info, errors, bytes, size);
+    jpeg_destroy_decompress(&info);
+    if (!ok)
+        return std::nullopt;
+    return size;
+}
 
 std::optional<RgbImage> DecodeJpeg(std::string_view bytes, JpegPixels layout,
                                    const JpegLimits &limits)
@@ -218,9 +261,7 @@ std::optional<RgbImage> DecodeJpeg(std::string_view bytes, JpegPixels layout,
         return std::nullopt;
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = onError;
-    errors.base.emit_message = onMessage;
+    attachErrors(info, errors);
     std::vector<JSAMPLE> row;
     RgbImage image;
     image.layout = layout;

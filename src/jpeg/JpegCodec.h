@@ -45,6 +45,16 @@ struct JpegLimits
 std::optional<RgbImage> DecodeJpeg(std::string_view bytes, JpegPixels layout = JpegPixels::Rgb,
                                    const JpegLimits &limits = {});
 
+struct JpegSize
+{
+    int width = 0;
+    int height = 0;
+};
+
+// The picture's size as its frame header gives it, read without decoding anything; nothing
+// when the header cannot be read.
+std::optional<JpegSize> ReadJpegSize(std::string_view bytes);
+
 // Encodes a picture of the Rgb layout; `progressive` writes the scans of a progressive JPEG.
 // Gives an empty string for a picture without pixels or too large for the format.
 std::string EncodeJpeg(const RgbImage &image, int quality, bool progressive);

@@ -1,11 +1,8 @@
 #include "RtfPictureDecoder.h"
 
-#include "JpegCodec.h"
+#include "JpegImage.h"
 #include "RtfFormats.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -15,7 +12,6 @@ namespace {
 
 constexpr double MaxDisplaySide = 2.0 * MaxPictureSide;
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
-constexpr std::string_view JpegSignature = "\xff\xd8";
 
 bool fits(std::int64_t width, std::int64_t height, std::int64_t pixelBudget)
 {
@@ -46,15 +42,10 @@ std::optional<QSize> pngHeaderSize(BytesView bytes)
 
 std::optional<QSize> jpegHeaderSize(BytesView bytes)
 {
-    if (!bytes.starts_with(JpegSignature) || bytes.size() > std::size_t(INT_MAX))
+    const std::optional<JpegSize> size = ReadJpegSize(bytes);
+    if (!size)
         return std::nullopt;
-    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "jpeg");
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return std::nullopt;
-    return size;
+    return QSize(size->width, size->height);
 }
 
 std::optional<QImage> decodePng(BytesView bytes, std::int64_t pixelBudget)
@@ -68,15 +59,9 @@ std::optional<QImage> decodePng(BytesView bytes, std::int64_t pixelBudget)
 
 std::optional<QImage> decodeJpeg(BytesView bytes, std::int64_t pixelBudget)
 {
-    const std::optional<RgbImage> rgb = DecodeJpeg(bytes);
-    if (!rgb || !fits(rgb->width, rgb->height, pixelBudget))
+    std::optional<QImage> image = JpegImage(bytes);
+    if (!image || !fits(image->width(), image->height(), pixelBudget))
         return std::nullopt;
-    QImage image(rgb->width, rgb->height, QImage::Format_RGB888);
-    if (image.isNull())
-        return std::nullopt;
-    const std::size_t stride = std::size_t(rgb->width) * 3;
-    for (int y = 0; y < rgb->height; ++y)
-        std::memcpy(image.scanLine(y), rgb->pixels.data() + stride * std::size_t(y), stride);
     return image;
 }
 

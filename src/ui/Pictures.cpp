@@ -1,6 +1,6 @@
 #include "Pictures.h"
 
-#include "JpegCodec.h"
+#include "JpegImage.h"
 
 #include <QFile>
 
@@ -18,22 +18,10 @@ std::optional<QImage> jpegResource(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    return JpegImage(BytesView(bytes.constData(), std::size_t(bytes.size())));
+    return JpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 } // namespace
-
-// Decoded straight into the layout the screen draws, and handed to the image without a copy.
-std::optional<QImage> JpegImage(BytesView bytes)
-{
-    std::optional<RgbImage> decoded = DecodeJpeg(bytes, JpegPixels::Xrgb32);
-    if (!decoded)
-        return std::nullopt;
-    auto *pixels = new std::vector<std::uint8_t>(std::move(decoded->pixels));
-    return QImage(
-        pixels->data(), decoded->width, decoded->height, decoded->width * 4, QImage::Format_RGB32,
-        [](void *owned) { delete static_cast<std::vector<std::uint8_t> *>(owned); }, pixels);
-}
 
 namespace BuiltIn {
 

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "Bytes.h"
-
 #include <QIcon>
 #include <QImage>
 #include <QList>
 #include <optional>
 
-// Pictures: JPEGs always through libjpeg-turbo, the built-in ones from the resources.
+// The built-in pictures, from the resources; JPEGs among them through libjpeg-turbo.
 namespace qm {
-
-// A whole JPEG decoded, or nothing when it is not a sound, sensibly sized JPEG.
-std::optional<QImage> JpegImage(BytesView bytes);
 
 namespace BuiltIn {
 QImage Background();  // 800 x 600, the window's design

@@ -8,6 +8,7 @@
 #include "FileAccess.h"
 #include "ForumIndexReader.h"
 #include "IoFailure.h"
+#include "JpegImage.h"
 #include "MessageReader.h"
 #include "NativePath.h"
 #include "StrOps.h"

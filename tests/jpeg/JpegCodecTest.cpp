@@ -215,6 +215,27 @@ TEST(JpegCodec, RefusesPicturesOverTheSideLimit)
     }
 }
 
+// The header alone tells the size, also where the data could never be decoded; a file
+// without a readable frame header tells none.
+TEST(JpegCodec, SizeFromTheHeaderAlone)
+{
+    const std::optional<JpegSize> size = ReadJpegSize(progressiveFile());
+    ASSERT_TRUE(size);
+    const std::optional<RgbImage> decoded = DecodeJpeg(progressiveFile());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(size->width, decoded->width);
+    EXPECT_EQ(size->height, decoded->height);
+
+    const std::optional<JpegSize> promised =
+        ReadJpegSize(WithFrameSize(baselineFile(), 60000, 50000));
+    ASSERT_TRUE(promised);
+    EXPECT_EQ(promised->width, 60000);
+    EXPECT_EQ(promised->height, 50000);
+
+    for (const std::string &bytes : {""s, "abc"s, "\xFF\xD8"s, baselineFile().substr(0, 20)})
+        EXPECT_FALSE(ReadJpegSize(bytes)) << bytes.size() << " bytes";
+}
+
 TEST(JpegCodec, RefusesEmptyAndTinyInputs)
 {
     for (const std::string &bytes :

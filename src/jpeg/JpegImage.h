@@ -1,0 +1,15 @@
+#pragma once
+
+#include "JpegCodec.h"
+
+#include <QImage>
+#include <optional>
+#include <string_view>
+
+namespace qm {
+
+// A whole JPEG decoded through libjpeg-turbo into an image the toolkit draws, or nothing when
+// it is not a sound JPEG within `limits`.
+std::optional<QImage> JpegImage(std::string_view bytes, const JpegLimits &limits = {});
+
+} // namespace qm
