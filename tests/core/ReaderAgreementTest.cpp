@@ -9,6 +9,7 @@
 #include "ReferenceReaders.h"
 #include "TempTree.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
@@ -197,32 +198,32 @@ TEST_F(ReaderAgreement, RandomForumLines)
     }
 }
 
-TEST_F(ReaderAgreement, RandomForumPages)
+// Random files of each format's pieces, whole and broken.
+TEST_F(ReaderAgreement, RandomFiles)
 {
-    std::mt19937 random(1);
-    for (int round = 0; round < 1500; ++round)
-        expectSameForum(randomFile(random, ForumPieces));
-}
-
-TEST_F(ReaderAgreement, RandomCategoryIndexes)
-{
-    std::mt19937 random(2);
-    for (int round = 0; round < 1500; ++round)
-        expectSameCategory(randomFile(random, CategoryPieces));
-}
-
-TEST_F(ReaderAgreement, RandomMessagePages)
-{
-    std::mt19937 random(3);
-    for (int round = 0; round < 1500; ++round)
-        expectSameMessage(randomFile(random, MessagePieces));
-}
-
-TEST_F(ReaderAgreement, RandomMessageParts)
-{
-    std::mt19937 random(6);
-    for (int round = 0; round < 3000; ++round)
-        expectSameMessage(randomFile(random, MessageParts));
+    using Check = std::function<void(const Bytes &)>;
+    const Check forum = [this](const Bytes &file) { expectSameForum(file); };
+    const Check category = [this](const Bytes &file) { expectSameCategory(file); };
+    const Check message = [this](const Bytes &file) { expectSameMessage(file); };
+    const struct
+    {
+        const char *name;
+        const std::vector<Bytes> &pieces;
+        const Check &check;
+        unsigned seed;
+        int rounds;
+    } formats[] = {
+        {"forum pages", ForumPieces, forum, 1, 1500},
+        {"category indexes", CategoryPieces, category, 2, 1500},
+        {"message pages", MessagePieces, message, 3, 1500},
+        {"message parts over line ends", MessageParts, message, 6, 3000},
+    };
+    for (const auto &format : formats) {
+        SCOPED_TRACE(format.name);
+        std::mt19937 random(format.seed);
+        for (int round = 0; round < format.rounds; ++round)
+            format.check(randomFile(random, format.pieces));
+    }
 }
 
 // Pages of well-formed topics, some dropped, some without a reply, past the table's 1200
