@@ -8,26 +8,12 @@
 #include <QApplication>
 #include <QThreadPool>
 #include <cstdio>
-#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
-namespace {
-
-bool hasDisplay()
-{
-    const auto set = [](const char *name) {
-        const char *value = std::getenv(name);
-        return value && *value;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    if (!hasDisplay()) {
+    if (!qm::DisplayNamed()) {
         std::fputs("Quillmoor needs a graphical display; on a machine without one, run it as "
                    "\"xvfb-run quillmoor\".\n",
                    stderr);

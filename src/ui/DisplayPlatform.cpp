@@ -11,6 +11,11 @@ bool set(const char *value)
     return value && *value;
 }
 
+bool setInEnvironment(const char *name)
+{
+    return set(std::getenv(name));
+}
+
 } // namespace
 
 const char *PreferredPlatform(const char *userChoice, const char *display,
@@ -24,6 +29,12 @@ const char *PreferredPlatform(const char *userChoice, const char *display,
     if (set(waylandDisplay))
         return "wayland";
     return nullptr;
+}
+
+bool DisplayNamed()
+{
+    return setInEnvironment("DISPLAY") || setInEnvironment("WAYLAND_DISPLAY") ||
+           setInEnvironment("QT_QPA_PLATFORM");
 }
 
 void ChooseDisplayPlatform()

@@ -10,6 +10,9 @@ namespace qm {
 const char *PreferredPlatform(const char *userChoice, const char *display,
                               const char *waylandDisplay);
 
+// Whether the environment names a display to open, or a platform that needs none.
+bool DisplayNamed();
+
 // Sets QT_QPA_PLATFORM by that rule from the process environment; call it before the
 // application object is made.
 void ChooseDisplayPlatform();
