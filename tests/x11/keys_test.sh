@@ -8,21 +8,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # A forum page of 30 listed topics (the page's last one is never listed). The first title
 # is long, so that the list shows whether it is scrolled.
-forum_page() {
-  local n title
-  echo '<html><body><ul>'
-  for n in $(seq 31); do
-    title="Q$n 第${n}个问题"
-    [ "$n" = 1 ] && title=$(printf '长%.0s' $(seq 24))
-    printf '<li><a href="messages/%d1.html"><b>%s</b></a> - 李明\n<ul>\n' "$n" "$title"
-    printf '<li><a href="messages/%d2.html">Re: 回答</a> - 王芳\n</li>\n<!--end: %d2-->\n' "$n" "$n"
-    printf '</ul>\n</li>\n<!--end: %d1-->\n' "$n"
-  done
-  echo '</ul></body></html>'
-}
-
+topics=("11:12:$(printf '长%.0s' $(seq 24))")
+for n in $(seq 2 31); do topics+=("${n}1:${n}2:Q$n 第${n}个问题"); done
 make_collection "$work/coll"
-gbk_file "$work/coll/doc/1.htm" "$(forum_page)"
+forum_page "$work/coll/doc/1.htm" 1 "${topics[@]}"
 start_xvfb 1024x768
 start_app "$work/coll"
 sleep 0.5

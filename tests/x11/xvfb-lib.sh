@@ -4,6 +4,7 @@ set -euo pipefail
 
 : "${QUILLMOOR_EXE:?path of the built program}"
 : "${QUILLMOOR_SOURCE:?source folder}"
+: "${QUILLMOOR_FORUM_PAGE_WRITER:?path of the forum page writer}"
 
 work=$(mktemp -d /tmp/quillmoor-x11-XXXXXX)
 xvfb_pid=
@@ -36,10 +37,19 @@ start_xvfb() {
   export DISPLAY=":$(cat "$work/display")"
 }
 
-# text_file PATH UTF8TEXT: writes UTF-8 text as code page 936 with CR LF line ends.
+# gbk_file PATH UTF8TEXT: writes UTF-8 text as code page 936 with CR LF line ends.
 gbk_file() {
   mkdir -p "$(dirname "$1")"
   printf '%s' "$2" | sed 's/$/\r/' | iconv -f UTF-8 -t GBK >"$1"
+}
+
+# forum_page PATH PAGE TOPIC...: writes forum index page PAGE in code page 936, each TOPIC
+# "QUESTION-ID:REPLY-ID:TITLE" in UTF-8.
+forum_page() {
+  local path=$1
+  shift
+  mkdir -p "$(dirname "$path")"
+  "$QUILLMOOR_FORUM_PAGE_WRITER" "$@" | iconv -f UTF-8 -t GBK >"$path"
 }
 
 # make_collection DIR: the program and a one-page collection with one answered topic.
@@ -48,16 +58,7 @@ make_collection() {
   mkdir -p "$dir/doc/messages" "$dir/pic"
   cp "$QUILLMOOR_EXE" "$dir/quillmoor"
   cp "$QUILLMOOR_SOURCE/sample/pic/background.jpg" "$dir/pic/background.jpg"
-  gbk_file "$dir/doc/1.htm" '<html><body><ul>
-<li><a href="messages/11.html"><b>如何让窗体总在最前</b></a> - 李明
-<ul>
-<li><a href="messages/12.html">Re: 如何让窗体总在最前</a> - 王芳
-</li>
-<!--end: 12-->
-</ul>
-</li>
-<!--end: 11-->
-</ul></body></html>'
+  forum_page "$dir/doc/1.htm" 1 '11:12:如何让窗体总在最前'
   gbk_file "$dir/doc/messages/11.html" '<html><body>
 提问者：李明，2001-05-06:<p>
 怎样让一个窗体总是显示在其他窗口上面？<br>
