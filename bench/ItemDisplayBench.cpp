@@ -3,6 +3,7 @@
 // QTextEdit given the same plain text is the baseline. The extra resident memory of a 16 MB plain
 // item is reported on its own.
 #include "Fonts.h"
+#include "LayoutBounds.h"
 #include "RichEditPane.h"
 #include "TextForDisplay.h"
 
@@ -152,7 +153,7 @@ void ResidentMemoryOfPlainItem(benchmark::State &state)
 void ResidentMemoryOfBareTextEdit(benchmark::State &state)
 {
     const std::string item = plainItem(std::size_t(state.range(0)) * Megabyte);
-    const QString text = qm::PaneText(item).left(qm::RichEditPane::MaxChars);
+    const QString text = qm::PaneText(item).left(qm::MaxLayoutCharacters);
     double extra = 0;
     for (auto _ : state) {
         QTextEdit pane;

@@ -86,6 +86,23 @@ int cutPosition(const QTextDocument &document, double textWidth)
     return -1;
 }
 
+QString withShortParagraphs(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / MaxLayoutParagraph);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            run = 0;
+        } else if (++run > MaxLayoutParagraph && !c.isLowSurrogate()) {
+            out.append(u'\n');
+            run = 1;
+        }
+        out.append(c);
+    }
+    return out;
+}
+
 } // namespace
 
 QString CutMark()
@@ -141,6 +158,18 @@ void FitForLayout(QTextDocument &document, double textWidth)
 {
     SplitLongParagraphs(document);
     BoundLayoutHeight(document, textWidth);
+}
+
+QString FitPlainTextForLayout(QStringView text, const QFont &font, double textWidth)
+{
+    QString out = withShortParagraphs(text.left(MaxLayoutCharacters));
+    const qsizetype fits = PlainTextThatFits(out, font, textWidth);
+    if (text.size() <= MaxLayoutCharacters && fits == out.size())
+        return out;
+    out.truncate(fits);
+    if (!out.isEmpty() && !out.endsWith(u'\n'))
+        out.append(u'\n');
+    return out + CutMark();
 }
 
 } // namespace qm

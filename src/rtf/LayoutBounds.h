@@ -36,4 +36,9 @@ bool BoundLayoutHeight(QTextDocument &document, double textWidth);
 // Both of the above: a document that a pane of `textWidth` can lay out.
 void FitForLayout(QTextDocument &document, double textWidth);
 
+// The same for plain text, lines ended by '\n', in `font`: at most MaxLayoutCharacters,
+// paragraphs longer than MaxLayoutParagraph broken, never inside a surrogate pair, and what
+// would pass MaxLayoutHeight cut and marked.
+QString FitPlainTextForLayout(QStringView text, const QFont &font, double textWidth);
+
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include "FlatLook.h"
 #include "Fonts.h"
+#include "LayoutBounds.h"
 #include "Palette.h"
 #include "RtfReader.h"
 #include "TextForDisplay.h"
@@ -13,39 +14,6 @@
 #include <QTextDocument>
 
 namespace qm {
-namespace {
-
-QString withShortParagraphs(QStringView text)
-{
-    QString out;
-    out.reserve(text.size() + text.size() / RichEditPane::MaxParagraph);
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        if (c == u'\n') {
-            run = 0;
-        } else if (++run > RichEditPane::MaxParagraph && !c.isLowSurrogate()) {
-            out.append(u'\n');
-            run = 1;
-        }
-        out.append(c);
-    }
-    return out;
-}
-
-// Long paragraphs are broken, and what lies past the pane's bounds is cut and marked.
-QString displayable(const QString &text, const QFont &font, double width)
-{
-    QString out = withShortParagraphs(QStringView(text).left(RichEditPane::MaxChars));
-    const qsizetype fits = PlainTextThatFits(out, font, width);
-    if (text.size() <= RichEditPane::MaxChars && fits == out.size())
-        return out;
-    out.truncate(fits);
-    if (!out.isEmpty() && !out.endsWith(u'\n'))
-        out.append(u'\n');
-    return out + CutMark();
-}
-
-} // namespace
 
 RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
     : QTextEdit(parent), frame_(std::move(frame))
@@ -92,7 +60,7 @@ void RichEditPane::setPopupMenu(QMenu *menu)
 void RichEditPane::setPaneText(const QString &text)
 {
     showDocument(nullptr);
-    setPlainText(displayable(text, plain_->defaultFont(), textWidth()));
+    setPlainText(FitPlainTextForLayout(text, plain_->defaultFont(), textWidth()));
 }
 
 void RichEditPane::loadContent(BytesView content)

@@ -2,7 +2,6 @@
 
 #include "Bytes.h"
 #include "FlatFrame.h"
-#include "LayoutBounds.h"
 
 #include <QTextEdit>
 
@@ -24,10 +23,6 @@ public:
 
     // The menu a right click opens; its actions become the pane's shortcuts.
     void setPopupMenu(QMenu *menu);
-
-    // What a pane shows at most, in characters; longer paragraphs are shown as several.
-    static constexpr qsizetype MaxChars = MaxLayoutCharacters;
-    static constexpr qsizetype MaxParagraph = MaxLayoutParagraph;
 
     // Replaces the whole text. Content too tall for the layout is cut, and the cut marked.
     void setPaneText(const QString &text);

@@ -1,4 +1,5 @@
 #include "Fonts.h"
+#include "LayoutBounds.h"
 #include "PageComboBox.h"
 #include "RichEditPane.h"
 #include "SourceRadioButton.h"
@@ -205,19 +206,18 @@ private Q_SLOTS:
     void longParagraphsAreShownAsSeveral()
     {
         RichEditPane pane(FlatFrame::outerOnly(), nullptr);
-        const QString line(RichEditPane::MaxParagraph * 2 + 5, u'x');
+        const QString line(MaxLayoutParagraph * 2 + 5, u'x');
         pane.setPaneText(QStringLiteral("head\n") + line);
         QCOMPARE(pane.document()->blockCount(), 4);
         QCOMPARE(pane.toPlainText().remove(u'\n'), QStringLiteral("head") + line);
 
-        pane.setPaneText(QString(RichEditPane::MaxChars + 10, u'y'));
+        pane.setPaneText(QString(MaxLayoutCharacters + 10, u'y'));
         QVERIFY(pane.toPlainText().endsWith(u'\n' + CutMark()));
-        QCOMPARE(pane.toPlainText().remove(u'\n').size(),
-                 RichEditPane::MaxChars + CutMark().size());
+        QCOMPARE(pane.toPlainText().remove(u'\n').size(), MaxLayoutCharacters + CutMark().size());
 
         // A character outside the basic plane is never cut in two.
         QString pairs;
-        for (int i = 0; i < RichEditPane::MaxParagraph; ++i)
+        for (int i = 0; i < MaxLayoutParagraph; ++i)
             pairs += QStringLiteral("\U0001F4DA");
         pane.setPaneText(pairs);
         for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
