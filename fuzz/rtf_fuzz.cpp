@@ -16,8 +16,6 @@ namespace {
 
 // The text widths of the upper and the lower pane.
 constexpr double PaneWidths[] = {333, 760};
-// Where Qt's layout of a text view never ends.
-constexpr double LayoutLimit = 1 << 23;
 
 // Fonts and images need an application; one lives for the whole run.
 void ensureApplication()
@@ -51,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     qm::FitForLayout(document, width);
     document.setTextWidth(width);
-    if (document.documentLayout()->documentSize().height() >= LayoutLimit)
+    if (document.documentLayout()->documentSize().height() >= qm::ToolkitLayoutHeight)
         std::abort(); // the estimate let through more than the layout can take
     return 0;
 }

@@ -16,8 +16,10 @@ namespace qm {
 inline constexpr qsizetype MaxLayoutCharacters = 8 << 20;
 // Longer paragraphs are shown as several.
 inline constexpr qsizetype MaxLayoutParagraph = 4096;
-// Half of what the layout can reach: the height is estimated, not measured.
-inline constexpr double MaxLayoutHeight = 1 << 22;
+// Where the toolkit's layout of a text view never ends, in pixels.
+inline constexpr double ToolkitLayoutHeight = 1 << 23;
+// Half of that: the height is estimated, not measured.
+inline constexpr double MaxLayoutHeight = ToolkitLayoutHeight / 2;
 
 // Ends a pane whose content was cut, as a line of its own.
 QString CutMark();

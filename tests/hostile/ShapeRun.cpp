@@ -16,9 +16,6 @@
 namespace qmtest {
 namespace {
 
-// The toolkit's text layout never finishes past this height.
-constexpr qreal MaxLayoutHeight = 1 << 23;
-
 void say(std::string_view prefix, const QString &text = QString())
 {
     const std::string line = std::string(prefix) + text.toStdString() + "\n";
@@ -158,7 +155,7 @@ int RunShape(const Shape &shape, const std::filesystem::path &root)
     if (!shape.check(h))
         fail(QStringLiteral("the window shows ") + whatIsShown(h));
     for (qm::RichEditPane *pane : {h.window->RichEdit1, h.window->RichEdit2})
-        if (const qreal height = laidOutHeight(*pane); height > MaxLayoutHeight)
+        if (const qreal height = laidOutHeight(*pane); height > qm::ToolkitLayoutHeight)
             fail(QStringLiteral("a pane laid out %1 px tall").arg(height, 0, 'f', 0));
     say(ShapeLine::Step, QStringLiteral("keep working"));
     if (!KeepsWorking(h))

@@ -13,7 +13,6 @@ namespace {
 
 // The lower pane's width; the real layout must stay below where Qt's never ends.
 constexpr double Width = 760;
-constexpr double LayoutLimit = 1 << 23;
 
 QFont paneFont()
 {
@@ -81,7 +80,7 @@ void LayoutBoundsTest::richTextIsCutBelowTheLayoutLimit()
     QCOMPARE(document.lastBlock().text() == qm::CutMark(), cut);
     if (!cut)
         QCOMPARE(document.blockCount(), blocks);
-    QVERIFY(laidOutHeight(document) < LayoutLimit);
+    QVERIFY(laidOutHeight(document) < qm::ToolkitLayoutHeight);
 }
 
 void LayoutBoundsTest::plainTextIsCutBelowTheLayoutLimit_data()
@@ -102,7 +101,7 @@ void LayoutBoundsTest::plainTextIsCutBelowTheLayoutLimit()
     QTextDocument document;
     document.setDefaultFont(paneFont());
     document.setPlainText(text.left(fits));
-    QVERIFY(laidOutHeight(document) < LayoutLimit);
+    QVERIFY(laidOutHeight(document) < qm::ToolkitLayoutHeight);
 }
 
 void LayoutBoundsTest::splitsLongParagraphs()
