@@ -28,12 +28,8 @@ private Q_SLOTS:
     {
         QFETCH(int, shape);
         const Shape &s = Shapes()[std::size_t(shape)];
-        const WatchedRun run = RunShapeInChild(s);
-        QVERIFY2(run.passed(), qPrintable(run.describe()));
-        QVERIFY2(run.peakBytes <= s.peakBytes,
-                 qPrintable(QStringLiteral("peak memory %1 MB, bound %2 MB")
-                                .arg(run.peakBytes >> 20)
-                                .arg(s.peakBytes >> 20)));
+        const QString failure = RowFailure(RunShapeInChild(s), s);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };
 

@@ -14,12 +14,8 @@ namespace {
 // What the user sees, or why the row fails.
 QString outcome(const WatchedRun &run, const Shape &shape)
 {
-    if (!run.passed())
-        return QStringLiteral("FAILS: ") + run.describe();
-    if (run.peakBytes > shape.peakBytes)
-        return QStringLiteral("FAILS: over its bound of %1 MB; ").arg(shape.peakBytes >> 20) +
-               run.seen;
-    return run.seen;
+    const QString failure = RowFailure(run, shape);
+    return failure.isEmpty() ? run.seen : QStringLiteral("FAILS: ") + failure;
 }
 
 } // namespace

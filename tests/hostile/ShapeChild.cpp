@@ -50,4 +50,15 @@ WatchedRun RunShapeInChild(const Shape &shape)
                       WatchLimits{});
 }
 
+QString RowFailure(const WatchedRun &run, const Shape &shape)
+{
+    if (!run.passed())
+        return run.describe();
+    if (run.peakBytes > shape.peakBytes)
+        return QStringLiteral("peak memory %1 MB, bound %2 MB")
+            .arg(run.peakBytes >> 20)
+            .arg(shape.peakBytes >> 20);
+    return {};
+}
+
 } // namespace qmtest

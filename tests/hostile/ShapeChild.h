@@ -17,4 +17,8 @@ std::optional<int> RunShapeChildIfAsked(int argc, char *argv[]);
 // Lays `shape` down over a sound collection and runs it in a watched child of this program.
 WatchedRun RunShapeInChild(const Shape &shape);
 
+// Why a run fails its shape's row: the child failed, or took more memory than the shape
+// allows. Empty when the row passes.
+QString RowFailure(const WatchedRun &run, const Shape &shape);
+
 } // namespace qmtest
