@@ -5,13 +5,14 @@
 // milliseconds from the start to the last change of the screen before it stays still for a
 // second, and the program's peak resident memory (VmHWM) in kB read at that point; then ends
 // the program.
+#include "ProcessMemory.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <string>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -46,15 +47,6 @@ Framebuffer mapFramebuffer(const char *path)
     if (map == MAP_FAILED)
         return {};
     return {static_cast<const char *>(map), std::size_t(info.st_size)};
-}
-
-long peakResidentKb(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
 }
 
 bool running(pid_t pid)
@@ -110,7 +102,7 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const long peak = peakResidentKb(pid);
+    const auto peak = long(qmtest::PeakResidentBytes(std::to_string(pid)) / 1024);
     end(pid);
     const std::chrono::duration<double, std::milli> frame = lastChange - start;
     std::printf("%.1f %ld\n", frame.count(), peak);

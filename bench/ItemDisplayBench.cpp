@@ -4,16 +4,15 @@
 // item is reported on its own.
 #include "Fonts.h"
 #include "LayoutBounds.h"
+#include "ProcessMemory.h"
 #include "RichEditPane.h"
 #include "TextForDisplay.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QFile>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -118,11 +117,7 @@ void BareTextEdit(benchmark::State &state)
 
 double residentMegabytes()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / double(Megabyte);
+    return double(qmtest::ResidentBytes("self")) / double(Megabyte);
 }
 
 void reportExtra(benchmark::State &state, double extra)

@@ -6,11 +6,11 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define QUILLMOOR_HOSTILE_ASAN 1
+#define QUILLMOOR_UNDER_ASAN 1
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__)
-#define QUILLMOOR_HOSTILE_ASAN 1
+#define QUILLMOOR_UNDER_ASAN 1
 #endif
 
 namespace qmtest {
@@ -40,7 +40,7 @@ std::size_t ResidentBytes(const std::string &process)
 
 void CapAddressSpace([[maybe_unused]] std::size_t bytes)
 {
-#ifndef QUILLMOOR_HOSTILE_ASAN
+#ifndef QUILLMOOR_UNDER_ASAN
     const rlimit cap{bytes, bytes};
     setrlimit(RLIMIT_AS, &cap);
 #endif
