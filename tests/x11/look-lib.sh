@@ -40,9 +40,7 @@ other_window() {
   local w
   for w in $(xdotool search --onlyvisible --class quillmoor 2>/dev/null || true); do
     [ "$w" = "$main_window" ] && continue
-    xwininfo -id "$w" | awk '
-      /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-      /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+    geometry_of "$w"
     return 0
   done
 }

@@ -94,11 +94,16 @@ start_app() {
   fail "no main window appeared"
 }
 
-# window_geometry: "X Y WIDTH HEIGHT" of the main window.
-window_geometry() {
-  xwininfo -id "$main_window" | awk '
+# geometry_of WINDOW: "X Y WIDTH HEIGHT" of a window on the screen.
+geometry_of() {
+  xwininfo -id "$1" | awk '
     /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# window_geometry: the same of the main window.
+window_geometry() {
+  geometry_of "$main_window"
 }
 
 screenshot() {
