@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // first_frame FRAMEBUFFER COMMAND [ARGUMENT...]
 //
 // Starts COMMAND on a virtual X server and watches that server's framebuffer file (Xvfb

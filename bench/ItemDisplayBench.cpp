@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Showing an item in the lower pane, plain and rich, at 1, 4 and 16 MB: the time grows with
 // the size, never with its square; and 16 MB of right-to-left or combining rich text. A bare
 // QTextEdit given the same plain text is the baseline. The extra resident memory of a 16 MB plain

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing a forum page of 1200 topics (read, list and draw) against a bare QTreeWidget
 // filled with the same 1200 titles and drawn; the list alone, and a list holding one title
 // of 50 MB, show where the time goes.

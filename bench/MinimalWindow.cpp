@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: the least a Qt program does to show one borderless 800 x 600
 // window with a picture and one line of Chinese in a CJK font. It runs until it is ended.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a collection file, with the path converted and the opened file checked to lie in
 // its collection folder, against a bare open of the same file by its native name.
 #include "CollectionFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each reader against a plain scan of the same file for its line ends, at the sizes the
 // collection holds and at ten times those; message pages also past 30 MB, where the cost
 // per MB should stay that of a 1 MB page.

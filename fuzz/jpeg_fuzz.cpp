@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background picture comes from the collection, so any bytes may reach the decoder. Besides
 // not crashing, a picture it accepts must be whole and within the limits, in either layout.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message reader over any page, as a question and as a reply, and any id.
 #include "CollectionLayout.h"
 #include "FuzzCollection.h"

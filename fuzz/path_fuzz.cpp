@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Collection paths: whatever bytes follow DataRoot, an opened file lies inside the collection,
 // even where the tree holds links that lead out of it.
 #include "CollectionLayout.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rich text of any shape must end in a document that a pane lays out within the bounds,
 // never in a crash or a hang.
 #include "LayoutBounds.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The line reader: every line is free of line ends, and no more bytes come out than went in.
 #include "FuzzCollection.h"
 #include "TextFile.h"

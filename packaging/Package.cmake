@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cpack builds the Debian package from the install rules above, always under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillmoor)

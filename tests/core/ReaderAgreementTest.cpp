@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fast readers against the plain ones of ReferenceReaders on random files: the same
 // tables and texts whatever the lines hold, stray CRs inside markers, Ctrl-Z and NUL bytes
 // included.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A collection with every bad shape, driven through the window, each shape in a child
 // process of its own: no crash, no hang, bounded memory, the message each failure must show
 // (or none), and a window that keeps working afterwards.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs each bad shape (or those named on the command line) in a watched child and prints, as
 // a Markdown table, how long the user waits and how much memory it takes, the sound
 // collection first as the baseline.

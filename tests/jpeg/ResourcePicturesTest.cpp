@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed pictures as a program linking quillmoor_resources finds them: no
 // Q_INIT_RESOURCE anywhere, the library alone must bring them in.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # package_test.sh BUILD-DIR WORK-DIR: builds the Debian package from a build tree, unpacks it
 # into a scratch root and checks what a system gets from it; lintian too, where it is found.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed pictures against a fresh drawing of them: a control moved in the window's
 // figures, or a change to the drawing, must come with pictures drawn again.
 

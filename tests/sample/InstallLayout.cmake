@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a fresh folder and checks the layout a user's system expects.
 #   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch folder> -DMODE=prefix|destdir -P InstallLayout.cmake
 # prefix:  cmake --install --prefix <scratch>/root

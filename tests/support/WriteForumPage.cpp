@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // write_forum_page PAGE TOPIC...: prints forum index page PAGE through the shared page writer,
 // for the tests written in shell. Each TOPIC is "QUESTION-ID:REPLY-ID:TITLE" (no reply when
 // REPLY-ID is empty); the texts pass through in the arguments' own encoding.

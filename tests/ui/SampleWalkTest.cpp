@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bundled sample collection, walked through the window: every page and category,
 // every row clicked, and never an error box.
 #include "CollectionLayout.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws a text as the program's menus, boxes and hints should draw its Chinese: in the
 // window's Song mapping at the size of the toolkit's own text, black on a given background;
 // or in a given family, size and colour.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under X: click a topic, select all and copy in the answer pane, and read
 # the clipboard from outside the program.
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under limits on open files: too few are refused at once with a message
 # that says what to do; a low soft limit is raised; at the smallest accepted limit the
 # window starts, shows a topic and copies it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keys and the pointer on the real window, judged by what the screen and the clipboard show:
 # the drop-down's open list and keys, the list's keys and hover selection, the drop-down's
 # focus cue, keys the toolkit adds outside the panes, and an error box holding a long path.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for the tests that look at what the program draws: pixels and crops of the main
 # window, in window coordinates, and the program's other windows (open lists, boxes).
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the program draws, read from the screen: the frames' edges to their last pixel and the
 # radio buttons' colours and captions on a plain background, so that nothing hides a missing
 # edge; and the Chinese of a menu, the hint, an error box and the start-up box in the window's

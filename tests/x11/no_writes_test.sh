@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole session under strace: the program must create, open for writing, rename or remove
 # no file, and the collection must be byte for byte as before.
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # In a Wayland session with XWayland the window opens on the X server and takes its place
 # there; with no X server it opens on Wayland. A headless Wayland compositor stands in for
 # the session.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The borderless window's place and size on screens of several widths, with no window
 # manager; one screenshot of each for people to look at; the exit picture ends the program.
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the real-window tests: a private X server, a fixture collection beside a copy of
 # the program (it finds its collection from its own path), and a few window helpers.
 set -euo pipefail

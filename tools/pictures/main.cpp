@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every built-in picture and the sample collection's background into the repository
 // given as the only argument. Run on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen quillmoor_pictures <repository root>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quillmoor_sample_builder <sample source folder> <runtime folder>
 // Writes the sample collection beside the built program.
 #include "BuildError.h"
