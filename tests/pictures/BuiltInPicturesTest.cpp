@@ -4,6 +4,7 @@
 // The committed pictures against a fresh drawing of them: a control moved in the window's
 // figures, or a change to the drawing, must come with pictures drawn again.
 
+#include "BookIcon.h"
 #include "Fonts.h"
 #include "JpegCodec.h"
 #include "PictureFiles.h"
@@ -11,6 +12,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 #include <optional>
 #include <stdexcept>
@@ -64,6 +67,15 @@ Difference largestBlockDifference(const QImage &a, const QImage &b)
     return worst;
 }
 
+QString verdict(const Difference &worst)
+{
+    return QStringLiteral("the block at (%1, %2) differs by %3 on average: "
+                          "draw the pictures again with quillmoor_pictures")
+        .arg(worst.block.x())
+        .arg(worst.block.y())
+        .arg(worst.mean, 0, 'f', 1);
+}
+
 } // namespace
 
 class BuiltInPicturesTest : public QObject
@@ -97,12 +109,29 @@ private Q_SLOTS:
         const QImage fresh = qm::pictures::AsStored(picture.draw(), picture.format);
         QCOMPARE(stored.size(), fresh.size());
         const Difference worst = largestBlockDifference(stored, fresh);
-        QVERIFY2(worst.mean < 6,
-                 qPrintable(QStringLiteral("the block at (%1, %2) differs by %3 on average: "
-                                           "draw the pictures again with quillmoor_pictures")
-                                .arg(worst.block.x())
-                                .arg(worst.block.y())
-                                .arg(worst.mean, 0, 'f', 1)));
+        QVERIFY2(worst.mean < 6, qPrintable(verdict(worst)));
+    }
+
+    // The scalable icon is the drawing's SVG text, and drawn it shows what the largest
+    // bitmap shows, so that every size of the icon is one design.
+    void scalableIconIsTheDrawingOfToday()
+    {
+        QFile file(QStringLiteral(QUILLMOOR_SOURCE_DIR "/") + qm::pictures::ScalableIconPath);
+        QVERIFY2(file.open(QIODevice::ReadOnly), "missing");
+        const QByteArray svg = file.readAll();
+        QVERIFY2(svg == qm::pictures::DrawScalableBookIcon(),
+                 "draw the pictures again with quillmoor_pictures");
+
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        const QImage largest = qm::pictures::DrawBookIcon(256);
+        QImage rendered(largest.size(), QImage::Format_ARGB32_Premultiplied);
+        rendered.fill(Qt::transparent);
+        QPainter painter(&rendered);
+        renderer.render(&painter);
+        painter.end();
+        const Difference worst = largestBlockDifference(largest, rendered);
+        QVERIFY2(worst.mean < 6, qPrintable(verdict(worst)));
     }
 };
 

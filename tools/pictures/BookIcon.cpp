@@ -5,8 +5,10 @@
 
 #include "IndexedColours.h"
 
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <stdexcept>
 #include <vector>
 
@@ -80,7 +82,7 @@ Row rowFor(int size)
                 5,
                 true};
     default:
-        throw std::invalid_argument("the book icon comes in 16, 32 and 48 pixels");
+        throw std::invalid_argument("the book icon is designed in 16, 32 and 48 pixels");
     }
 }
 
@@ -109,6 +111,9 @@ void drawSmoothBook(QPainter &painter, const Book &book, const Row &row)
         painter.fillRect(QRectF(spine.left() + 1.5, y, spine.width() - 3, 2), QColor(Band));
 }
 
+// Larger sizes, and the scalable drawing, are the 48 pixel design scaled.
+constexpr int SmoothDesign = 48;
+
 void drawShelf(QPainter &painter, int size, const Row &row)
 {
     painter.fillRect(QRect(0, row.shelfTop, size, size - row.shelfTop), QColor(Shelf));
@@ -117,26 +122,49 @@ void drawShelf(QPainter &painter, int size, const Row &row)
         painter.fillRect(QRect(0, row.shelfTop, size, 1), QColor(Outline));
 }
 
+void drawSmoothIcon(QPainter &painter)
+{
+    const Row row = rowFor(SmoothDesign);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Book &book : row.books)
+        drawSmoothBook(painter, book, row);
+    drawShelf(painter, SmoothDesign, row);
+}
+
 } // namespace
 
 QImage DrawBookIcon(int size)
 {
-    const Row row = rowFor(size);
-    const bool smooth = size > 32;
     QImage drawing(size, size, QImage::Format_ARGB32_Premultiplied);
     drawing.fill(Qt::transparent);
     QPainter painter(&drawing);
-    painter.setRenderHint(QPainter::Antialiasing, smooth);
-    for (const Book &book : row.books) {
-        if (smooth)
-            drawSmoothBook(painter, book, row);
-        else
+    if (size < SmoothDesign) {
+        const Row row = rowFor(size);
+        for (const Book &book : row.books)
             drawFlatBook(painter, book, row);
+        drawShelf(painter, size, row);
+        painter.end();
+        return ToIndexed(drawing, BookPalette);
     }
-    drawShelf(painter, size, row);
+    painter.scale(qreal(size) / SmoothDesign, qreal(size) / SmoothDesign);
+    drawSmoothIcon(painter);
     painter.end();
-    return smooth ? drawing.convertToFormat(QImage::Format_ARGB32)
-                  : ToIndexed(drawing, BookPalette);
+    return drawing.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray DrawScalableBookIcon()
+{
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize({SmoothDesign, SmoothDesign});
+    generator.setViewBox(QRect(0, 0, SmoothDesign, SmoothDesign));
+    generator.setTitle(QStringLiteral("Quillmoor"));
+    generator.setDescription(QStringLiteral("Books standing on a shelf"));
+    QPainter painter(&generator);
+    drawSmoothIcon(painter);
+    painter.end();
+    return svg.data();
 }
 
 } // namespace qm::pictures

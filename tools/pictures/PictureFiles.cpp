@@ -51,10 +51,14 @@ QImage FromRgb(const RgbImage &image)
 void SaveJpeg(const QImage &image, const QString &path, int quality, bool progressive)
 {
     const std::string bytes = EncodeJpeg(ToRgb(image), quality, progressive);
+    SaveText(QByteArray(bytes.data(), qsizetype(bytes.size())), path);
+}
+
+void SaveText(const QByteArray &text, const QString &path)
+{
     makeFolderFor(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         fail("cannot write", path);
 }
 

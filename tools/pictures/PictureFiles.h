@@ -14,6 +14,7 @@ namespace qm::pictures {
 // JPEGs go through the program's own encoder, never through Qt's image plugin.
 void SaveJpeg(const QImage &image, const QString &path, int quality, bool progressive);
 void SavePng(const QImage &image, const QString &path);
+void SaveText(const QByteArray &text, const QString &path);
 
 // The program's picture type to and from Qt's.
 RgbImage ToRgb(const QImage &image);

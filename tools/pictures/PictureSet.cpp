@@ -27,7 +27,7 @@ std::vector<PictureFile> AllPictures()
     for (const int size : {16, 32})
         all.push_back({QStringLiteral("resources/exit-%1.png").arg(size),
                        [size] { return DrawExitArrow(size); }, Format::Png});
-    for (const int size : {16, 32, 48})
+    for (const int size : IconSizes)
         all.push_back({QStringLiteral("resources/icons/quillmoor-%1.png").arg(size),
                        [size] { return DrawBookIcon(size); }, Format::Png});
     for (int i = 0; i < ImageListCount; ++i)
@@ -43,6 +43,11 @@ QImage AsStored(const QImage &drawing, PictureFile::Format format)
     const std::optional<RgbImage> decoded = DecodeJpeg(
         EncodeJpeg(ToRgb(drawing), JpegQuality, format == PictureFile::Format::ProgressiveJpeg));
     return decoded ? FromRgb(*decoded) : QImage();
+}
+
+void SaveScalableIcon(const QString &repositoryRoot)
+{
+    SaveText(DrawScalableBookIcon(), QDir(repositoryRoot).filePath(ScalableIconPath));
 }
 
 void Save(const PictureFile &picture, const QString &repositoryRoot)

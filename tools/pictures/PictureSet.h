@@ -25,6 +25,11 @@ struct PictureFile
 
 inline constexpr int JpegQuality = 90;
 
+// The application icon's sizes in pixels; software centres ask for 64 and more.
+inline constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+// Beside them, its scalable drawing as SVG text, relative to the repository's root.
+inline const QString ScalableIconPath = QStringLiteral("resources/icons/quillmoor.svg");
+
 // Every built-in picture and the sample collection's background.
 std::vector<PictureFile> AllPictures();
 
@@ -33,5 +38,6 @@ std::vector<PictureFile> AllPictures();
 QImage AsStored(const QImage &drawing, PictureFile::Format format);
 
 void Save(const PictureFile &picture, const QString &repositoryRoot);
+void SaveScalableIcon(const QString &repositoryRoot);
 
 } // namespace qm::pictures

@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
         qm::pictures::RequireFonts();
         for (const qm::pictures::PictureFile &picture : qm::pictures::AllPictures())
             qm::pictures::Save(picture, QString::fromLocal8Bit(argv[1]));
+        qm::pictures::SaveScalableIcon(QString::fromLocal8Bit(argv[1]));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "quillmoor_pictures: %s\n", e.what());
         return 1;
