@@ -1,76 +1,147 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quillmoor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# package_test.sh BUILD-DIR WORK-DIR: builds the Debian package from a build tree, unpacks it
-# into a scratch root and checks what a system gets from it; lintian too, where it is found.
+# package_test.sh WORK-DIR: builds the Debian package twice with dpkg-buildpackage, in two
+# scratch folders, and checks that the builds are equal, what a system gets from the package,
+# what lintian and the software-centre tools say, and that every package it depends on is
+# opened or linked by a whole session of the packaged program.
+# Needs QUILLMOOR_SOURCE and what tests/x11/xvfb-lib.sh needs.
 set -euo pipefail
-build=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work"
-
-cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; exit 1; }
-debs=("$work"/quillmoor_*_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "cpack made no single .deb"; ls "$work"; exit 1; }
-deb=${debs[0]}
+out=$1
+rm -rf "$out"
+mkdir -p "$out"
+source=$QUILLMOOR_SOURCE
+. "$source/tests/x11/xvfb-lib.sh"
 
 failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Dependencies: the libraries the binary links, as dpkg-shlibdeps found them, and what it
-# loads or maps to at run time.
-depends=$(dpkg-deb -f "$deb" Depends)
-for package in 'libqt6widgets6 ' 'libqt6gui6 ' 'libicu[0-9]+ ' 'libjpeg62-turbo ' 'libc6 ' \
-  'qt6-qpa-plugins' 'fonts-arphic-uming' 'fonts-arphic-ukai' 'fonts-noto-cjk'; do
-  grep -Eq "(^|, )$package" <<<"$depends" || fail "Depends lacks ${package% }: $depends"
+# Two whole builds, at two paths, so that neither the build path nor the time of the build
+# reaches the package. Each is a minute of compiling; the tests run beside them.
+export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=2}
+for build in first second; do
+  "$source/tools/build-package" "$out/$build" >"$out/$build.log" 2>&1 ||
+    { tail -n 40 "$out/$build.log"; fail "dpkg-buildpackage failed in the $build build"; }
 done
-[ "$(dpkg-deb -f "$deb" Package)" = quillmoor ] || fail "the package is not named quillmoor"
+debs=("$out"/first/quillmoor_*_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single quillmoor .deb: $(ls "$out/first")"
+deb=${debs[0]}
+for built in "$out"/first/*.deb; do
+  cmp -s "$built" "$out/second/$(basename "$built")" ||
+    check "$(basename "$built") differs between two builds of the same source"
+done
 
-root=$work/root
+# What the package is made of.
+root=$out/root
 dpkg -x "$deb" "$root"
-
-for path in usr/lib/quillmoor/quillmoor usr/lib/quillmoor/doc/1.htm usr/lib/quillmoor/doc/18.htm \
-  usr/lib/quillmoor/pic/background.jpg usr/share/applications/quillmoor.desktop \
-  usr/share/icons/hicolor/16x16/apps/quillmoor.png usr/share/icons/hicolor/32x32/apps/quillmoor.png \
-  usr/share/icons/hicolor/48x48/apps/quillmoor.png usr/share/metainfo/org.quillmoor.quillmoor.metainfo.xml \
-  usr/share/man/man1/quillmoor.1.gz usr/share/doc/quillmoor/copyright usr/share/doc/quillmoor/changelog.gz; do
-  [ -f "$root/$path" ] || fail "$path is missing"
+home=usr/lib/quillmoor
+for path in $home/quillmoor $home/doc/1.htm $home/doc/18.htm $home/pic/background.jpg \
+  usr/share/applications/quillmoor.desktop usr/share/icons/hicolor/scalable/apps/quillmoor.svg \
+  usr/share/metainfo/org.quillmoor.quillmoor.metainfo.xml usr/share/man/man1/quillmoor.1.gz \
+  usr/share/doc/quillmoor/copyright usr/share/doc/quillmoor/changelog.gz; do
+  [ -f "$root/$path" ] || check "$path is missing"
 done
-# The whole sample, as the build wrote it.
-diff -r "$build/bin/doc" "$root/usr/lib/quillmoor/doc" >/dev/null || fail "usr/lib/quillmoor/doc differs from the built sample"
+for icon in "$source"/resources/icons/quillmoor-*.png; do
+  size=${icon##*-}
+  size=${size%.png}
+  cmp -s "$icon" "$root/usr/share/icons/hicolor/${size}x$size/apps/quillmoor.png" ||
+    check "the $size pixel icon is not installed as drawn"
+done
+diff -r "$out/first/quillmoor-"*/obj-*/bin/doc "$root/$home/doc" >/dev/null ||
+  check "$home/doc differs from the built sample"
 [ "$(readlink "$root/usr/bin/quillmoor")" = ../lib/quillmoor/quillmoor ] ||
-  fail "usr/bin/quillmoor is not a link to ../lib/quillmoor/quillmoor"
-file -b "$root/usr/lib/quillmoor/quillmoor" | grep -q ', stripped' || fail "the program is not stripped"
-# Nothing outside /usr, nothing the system writes later.
+  check "usr/bin/quillmoor is not a link to ../lib/quillmoor/quillmoor"
+file -b "$root/$home/quillmoor" | grep -q ', stripped' || check "the program is not stripped"
 outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
-[ -z "$outside" ] || fail "files outside /usr: $outside"
+[ -z "$outside" ] || check "files outside /usr: $outside"
 [ -z "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Ev '^\./(control|md5sums)?$')" ] ||
-  fail "maintainer scripts or conffiles in the package: nothing should run at install or removal"
+  check "maintainer scripts or conffiles in the package: nothing should run at install or removal"
 
-# The packaged program starts from the launcher and finds its collection.
-status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/quillmoor" >"$work/run.log" 2>&1 || status=$?
-[ $status -eq 124 ] || { fail "the packaged program ended with $status instead of running"; cat "$work/run.log"; }
+# The dependencies: what dpkg-shlibdeps found in the program, the fonts of its look, and
+# the fallback font only recommended.
+depends=$(dpkg-deb -f "$deb" Depends)
+names() { sed -E 's/\([^)]*\)//g; s/[|,]/\n/g' | sed -E 's/^ +| +$//g' | grep -v '^$'; }
+for package in libqt6widgets6 libqt6gui6 libjpeg62-turbo libfontconfig1 fonts-arphic-uming; do
+  names <<<"$depends" | grep -qx "$package" || check "Depends lacks $package: $depends"
+done
+names <<<"$depends" | grep -Eqx 'libicu[0-9]+' || check "Depends lacks ICU: $depends"
+for package in fonts-noto-cjk qt6-qpa-plugins; do
+  names <<<"$depends" | grep -qx "$package" && check "Depends holds $package"
+done
+names <<<"$(dpkg-deb -f "$deb" Recommends)" | grep -qx fonts-noto-cjk ||
+  check "fonts-noto-cjk is not recommended"
+apt-get install -s "$deb" >"$out/apt.log" 2>&1 ||
+  { cat "$out/apt.log"; check "apt-get install -s cannot install the package"; }
 
-if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$root/usr/share/metainfo/org.quillmoor.quillmoor.metainfo.xml" >"$work/appstream.log" 2>&1 ||
-    { fail "appstreamcli validate"; cat "$work/appstream.log"; }
-fi
+# lintian: neither error nor warning, and each override with its reason in a comment.
+lintian "$deb" >"$out/lintian.log" 2>&1 || true
+grep -E '^[EW]: ' "$out/lintian.log" && check "lintian reports errors or warnings"
+awk 'FNR == 1 { reason = 0 } /^# SPDX-/ { next } /^#/ { reason = 1; next } /^$/ { reason = 0; next }
+  !reason { print FILENAME ": " $0 " has no reason"; bad = 1 } END { exit bad }' \
+  "$source"/debian/*.lintian-overrides || check "a lintian override is not explained"
 
-# Errors and warnings that are not overridden (with their reasons) in the package.
-if command -v lintian >/dev/null; then
-  lintian "$deb" >"$work/lintian.log" 2>&1 || true
-  if grep -E '^[EW]: ' "$work/lintian.log"; then
-    fail "lintian reports errors or warnings"
-  fi
-else
-  echo "lintian not found: not run"
-fi
+# The software centre: the metadata validates, and a catalogue composed from the package's
+# tree holds the component with icons of 64 pixels and more.
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.quillmoor.quillmoor.metainfo.xml" \
+  >"$out/validate.log" 2>&1 || { cat "$out/validate.log"; check "appstreamcli validate"; }
+catalogue=$out/catalogue
+appstreamcli compose --no-net --no-color --print-report=full --origin quillmoor \
+  --result-root="$catalogue" "$root" >"$out/compose.log" 2>&1 ||
+  { cat "$out/compose.log"; check "appstreamcli compose"; }
+grep -E '^ *E:|error' "$out/compose.log" && check "appstreamcli compose reports errors"
+xml=$(zcat "$catalogue"/usr/share/swcatalog/xml/quillmoor.xml.gz 2>/dev/null || true)
+grep -q '<id>org.quillmoor.quillmoor</id>' <<<"$xml" || check "the catalogue lacks the component"
+for size in 64 128; do
+  grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">" <<<"$xml" &&
+    [ -f "$catalogue/usr/share/swcatalog/icons/quillmoor/${size}x$size/org.quillmoor.quillmoor.png" ] ||
+    check "the catalogue lacks the $size pixel icon"
+done
+
+(cd "$source" && reuse lint >"$out/reuse.log" 2>&1) || { cat "$out/reuse.log"; check "reuse lint"; }
+
+# A whole session of the packaged program, traced: every package it depends on must own a
+# file that the session reads or a library that it loads. The toolkit opens every plugin
+# of its folders to read its metadata, so a library counts only when mapped to be run.
+export HOME="$out/home" XDG_RUNTIME_DIR="$out/runtime"
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb 1024x768
+trace=$out/trace/call
+mkdir -p "$out/trace"
+# A private session bus that ends with the session, not one the toolkit would launch and leave.
+app_wrapper=(dbus-run-session -- strace -ff -qq -o "$trace" -y -e trace=open,openat,openat2,execve,mmap)
+start_app "$root/$home"
+sleep 0.5
+step() { "$@"; sleep 0.3; }
+step click 100 92       # a forum topic
+step click 600 150 3    # the upper pane's pop-up menu, and its first item
+step click 630 160
+step click 140 64       # 大陆: the categories
+step click 100 92       # an item
+step click 370 64       # the drop-down list, then the next category
+step xdotool key Down Return
+step click 775 64       # the exit picture
+wait_exit 10 || check "the packaged program ended with status $?"
+# Regular files only, as fontconfig opens the font folders and the configuration snippets
+# of every font package whether the session draws with it or not.
+regular_files() {
+  xargs -r -d '\n' realpath -e 2>/dev/null |
+    while read -r path; do [ -f "$path" ] && echo "$path"; done |
+    grep -Ev '^/etc/|/fontconfig/conf\.avail/' | sort -u || true
+}
+library='\.so(\.[0-9]+)*$'
+{
+  sed -nE 's/^(open|openat|openat2|execve)\([^"]*"([^"]+)".*\) = [0-9].*/\2/p' "$trace".* |
+    grep -Ev "$library"
+  sed -nE 's/^mmap\(.*PROT_EXEC.*, [0-9]+<([^>]+)>, .*/\1/p' "$trace".*
+} | regular_files >"$out/opened"
+for package in $(names <<<"$depends"); do
+  dpkg -L "$package" 2>/dev/null | regular_files >"$out/owned"
+  [ -n "$(comm -12 "$out/opened" "$out/owned")" ] ||
+    check "Depends holds $package, but the session opens none of its files"
+done
 
 if [ $failures -ne 0 ]; then
   echo "$failures failure(s); the package is $deb"
   exit 1
 fi
-rm -rf "$work"
 echo "package $(basename "$deb") is right"

@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build into a fresh folder and checks the layout a user's system expects.
-#   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch folder> -DMODE=prefix|destdir -P InstallLayout.cmake
+#   cmake -DSOURCE_DIR=<source> -DBUILD_DIR=<build> -DWORK_DIR=<scratch folder> -DMODE=prefix|destdir -P InstallLayout.cmake
 # prefix:  cmake --install --prefix <scratch>/root
 # destdir: DESTDIR=<scratch>/stage cmake --install --prefix /opt/quillmoor, as packagers do
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var BUILD_DIR WORK_DIR MODE)
+foreach(var SOURCE_DIR BUILD_DIR WORK_DIR MODE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -85,8 +85,17 @@ if(NOT EXISTS ${root}/share/applications/quillmoor.desktop)
   fail("share/applications/quillmoor.desktop is missing")
 endif()
 
-# Each icon in the folder of its size, and of that size.
-foreach(size 16 32 48)
+# Each icon the picture tool draws, in the folder of its size and of that size, and the
+# scalable one.
+file(GLOB drawn_icons ${SOURCE_DIR}/resources/icons/quillmoor-*.png)
+if(NOT drawn_icons)
+  fail("no icons in ${SOURCE_DIR}/resources/icons")
+endif()
+if(NOT EXISTS ${root}/share/icons/hicolor/scalable/apps/quillmoor.svg)
+  fail("the scalable icon is missing")
+endif()
+foreach(drawn IN LISTS drawn_icons)
+  string(REGEX REPLACE ".*quillmoor-([0-9]+)\\.png$" "\\1" size ${drawn})
   set(icon ${root}/share/icons/hicolor/${size}x${size}/apps/quillmoor.png)
   if(NOT EXISTS ${icon})
     fail("the ${size} pixel icon is missing")

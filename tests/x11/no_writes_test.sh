@@ -25,8 +25,10 @@ start_xvfb 1024x768
 trace="$work/trace"
 # The leak checker cannot run under a tracer; the other real-window tests check for leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-# One file per thread (-ff), so that no call is split around another thread's.
-strace -ff -qq -y -o "$trace" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat \
+# One file per thread (-ff), so that no call is split around another thread's. A private
+# session bus that ends with the session: one the toolkit launched itself would be traced
+# and outlive the program.
+dbus-run-session -- strace -ff -qq -y -o "$trace" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat \
   "$work/coll/quillmoor" >"$work/app.log" 2>&1 &
 app_pid=$!
 for _ in $(seq 100); do

@@ -79,11 +79,13 @@ Follow Ups:<br>
 </body></html>'
 }
 
-# start_app DIR [env...]: starts the program and waits for its main window.
+# start_app DIR [env...]: starts the program, under the command in app_wrapper if one is
+# set, and waits for its main window.
+app_wrapper=()
 start_app() {
   local dir=$1
   shift
-  env "$@" "$dir/quillmoor" >"$work/app.log" 2>&1 &
+  env "$@" "${app_wrapper[@]}" "$dir/quillmoor" >"$work/app.log" 2>&1 &
   app_pid=$!
   for _ in $(seq 100); do
     main_window=$( (xdotool search --onlyvisible --class quillmoor 2>/dev/null || true) |
