@@ -57,14 +57,13 @@ outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Ev '^\./(control|md5sums)?$')" ] ||
   check "maintainer scripts or conffiles in the package: nothing should run at install or removal"
 
-# The dependencies: what dpkg-shlibdeps found in the program, the fonts of its look, and
-# the fallback font only recommended.
+# The dependencies: what dpkg-shlibdeps found in the program, fonts for its look (which
+# ones, the traced session below tells), and the fallback font only recommended.
 depends=$(dpkg-deb -f "$deb" Depends)
 names() { sed -E 's/\([^)]*\)//g; s/[|,]/\n/g' | sed -E 's/^ +| +$//g' | grep -v '^$'; }
-for package in libqt6widgets6 libqt6gui6 libjpeg62-turbo libfontconfig1 fonts-arphic-uming; do
-  names <<<"$depends" | grep -qx "$package" || check "Depends lacks $package: $depends"
+for package in libqt6widgets6 libqt6gui6 libjpeg62-turbo libfontconfig1 'libicu[0-9]+' 'fonts-.*'; do
+  names <<<"$depends" | grep -Eqx "$package" || check "Depends lacks $package: $depends"
 done
-names <<<"$depends" | grep -Eqx 'libicu[0-9]+' || check "Depends lacks ICU: $depends"
 for package in fonts-noto-cjk qt6-qpa-plugins; do
   names <<<"$depends" | grep -qx "$package" && check "Depends holds $package"
 done
