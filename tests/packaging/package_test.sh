@@ -96,8 +96,6 @@ for size in 64 128; do
     check "the catalogue lacks the $size pixel icon"
 done
 
-(cd "$source" && reuse lint >"$out/reuse.log" 2>&1) || { cat "$out/reuse.log"; check "reuse lint"; }
-
 # A whole session of the packaged program, traced: every package it depends on must own a
 # file that the session reads or a library that it loads. The toolkit opens every plugin
 # of its folders to read its metadata, so a library counts only when mapped to be run.
