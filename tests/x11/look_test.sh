@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/look-lib.sh"
 
 make_collection "$work/coll"
-convert -size 800x600 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
+convert -size 100x50 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
 # One item whose text file is missing; its name wraps in the error box, so that whole lines
 # of it start at a pixel's edge as the sample does.
 gbk_file "$work/coll/doc/new/ActiveX技术/index1.txt" \
@@ -19,7 +19,9 @@ start_xvfb 1024x768
 start_app "$work/coll"
 sleep 0.5
 window_shot "$work/window.png"
-plain=$(pixel "$work/window.png" 50 60) # inside Bevel1, where nothing is drawn
+# A picture of other proportions than the window's, drawn stretched: the colour of its top-left
+# corner all around the controls.
+plain=$(pixel "$work/window.png" 20 20)
 
 click 600 150 3 # the upper pane's menu
 sleep 0.5
@@ -55,7 +57,7 @@ restart_to_box start-up
 
 # A start-up that fails before it chooses the source, on a first page larger than any real
 # one: the window as the layout made it, then a click on 大陆.
-convert -size 800x600 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
+convert -size 100x50 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
 truncate -s 100M "$work/coll/doc/1.htm"
 restart_to_box failed-start-up
 xdotool key Return
@@ -190,6 +192,7 @@ done)
 # start-up leaves: 港台 drawn selected as the layout made it, and a click on 大陆 that takes
 # the selection and lists the categories.
 check_drawn <<EOF
+below-the-lower-pane     window           0 593 800   7 plain
 grid-after-first-column  window          70  85   1 157 $grid
 grid-after-second-column window         413  85   1 157 $grid
 $(for y in $row_lines; do echo "grid-row-line-at-$y window 7 $y 407 1 $grid"; done)
