@@ -16,7 +16,7 @@ using namespace qmtest;
 namespace {
 
 const QString InitError = QStringLiteral("plain: 初始化错误");
-constexpr int CategoryCount = decltype(qm::Global::Categories)::Capacity;
+constexpr int CategoryCount = 23; // the built-in categories, ActiveX技术 to 安装程序
 
 // Pages 1, 2 and 7 with two topics each; page 2 titles hold entities.
 void writeForum(const FixtureCollection &c)
@@ -71,10 +71,9 @@ private Q_SLOTS:
         QCOMPARE(h.messages.shown, QStringList());
         QVERIFY(w.optHK->isChecked());
         QVERIFY(!w.optHome->isChecked());
-        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
+        QCOMPARE(w.comPage->count(), 18);
         QCOMPARE(w.comPage->itemText(0), QStringLiteral("第1页"));
-        QCOMPARE(w.comPage->itemText(qm::layout::ForumPageCount - 1),
-                 QStringLiteral("第%1页").arg(qm::layout::ForumPageCount));
+        QCOMPARE(w.comPage->itemText(17), QStringLiteral("第18页"));
         QCOMPARE(w.comPage->itemIndex(), 0);
         QCOMPARE(h.rowTitles(), titles({"如何隐藏窗体", "Second one"}));
         QCOMPARE(w.ListView1->columnsAdded(), 2);
@@ -223,7 +222,7 @@ private Q_SLOTS:
         TfrmMain &w = *h.window;
         QCOMPARE(h.messages.shown, QStringList{InitError});
         QCOMPARE(w.imgBackground->picture().size(), QSize(800, 600));
-        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
+        QCOMPARE(w.comPage->count(), 18);
         QCOMPARE(w.ListView1->columnsAdded(), 2);
         QCOMPARE(h.rowTitles().size(), 2);
     }
@@ -325,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(h.rowTitles(), titles({"控件注册", "Second"}));
 
         h.clickRadio(w.optHK);
-        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
+        QCOMPARE(w.comPage->count(), 18);
         QCOMPARE(w.comPage->itemIndex(), 0);
         QCOMPARE(h.rowTitles(), titles({"如何隐藏窗体", "Second one"}));
         QCOMPARE(h.global->CurrentCategory, 1);
