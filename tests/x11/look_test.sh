@@ -189,8 +189,8 @@ done)
 [ "$(echo "$row_lines" | wc -w)" -ge 7 ] || fail "row lines at $row_lines only"
 
 # Which picture is drawn where, the boxes' icons and titles, and the window that a failed
-# start-up leaves: 港台 drawn selected as the layout made it, and a click on 大陆 that takes
-# the selection and lists the categories.
+# start-up leaves: 港台 drawn selected as the layout made it, a list without columns that shows
+# nothing, and a click on 大陆 that takes the selection and lists the categories.
 check_drawn <<EOF
 below-the-lower-pane     window           0 593 800   7 plain
 grid-after-first-column  window          70  85   1 157 $grid
@@ -207,8 +207,10 @@ failed-start-up-box      failed-start-up  -   -   -   - text:初始化错误
 failed-港台-selected     failed         184  56  16  17 like:window
 failed-大陆-unselected   failed         112  56  16  17 like:window
 failed-drop-down-empty   failed         313  56  90  16 blank
+failed-list-shows-none   failed           7  85 424 157 $lavender
 chosen-大陆-selected     chosen         112  56  16  17 like:window:184
 chosen-港台-unselected   chosen         184  56  16  17 like:window:112
 chosen-drop-down-lists   chosen         311  54 121  20 entry:ActiveX技术
+chosen-list-shows-none   chosen           7  85 424 157 $lavender
 EOF
 echo "ok: look"
