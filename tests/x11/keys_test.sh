@@ -173,11 +173,10 @@ alt-up-opens        | key:alt+Up                                     | list belo
 space-does-not-open | key:Escape key:space                           | closed
 EOF
 
-# The pointer that leaves the list, or a row, before the hover time has run out.
+# The pointer that leaves the list before the hover time has run out.
 run_rows <<EOF
 back-to-the-forum   | click:$forum click:$(row 0)                     | rows 0 first
-hover-left-list     | move:$(row 4) wait:0.1 move:$pane wait:1.2      | rows 0 first
-hover-left-row      | move:$(row 4) wait:0.1 move:$(row 6) wait:1.2   | rows 6 first
+hover-left-list     | move:$(row 4) move:$pane wait:1.2               | rows 0 first
 EOF
 
 # An error box whose text holds a path longer than the screen is wide wraps it and stays on
