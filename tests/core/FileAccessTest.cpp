@@ -32,6 +32,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The largest file of the collection that is read.
+constexpr off_t SixtyFourMiB = off_t(64) << 20;
+
 // The code an open raises, 0 when it succeeds.
 int openCode(const CollectionPath &path)
 {
@@ -125,7 +128,7 @@ TEST(FileAccess, PathLengthLimit)
 {
     qmtest::TempTree tree;
     const Bytes root = tree.dataRoot();
-    const std::size_t name = MaxPathBytes - root.size() - 1;
+    const std::size_t name = 259 - root.size() - 1; // a path of 259 bytes opens
     tree.write(std::string(name, 'a'), "ok");
     tree.write(std::string(name + 1, 'a'), "too long");
     EXPECT_EQ(openCode({root, "\\" + Bytes(name, 'a')}), 0);
@@ -351,7 +354,7 @@ TEST(FileAccess, EveryRefusalClosesItsDescriptor)
     tree.mkdir("doc/new");
     ASSERT_EQ(mkfifo((tree.root() / "doc/pipe").c_str(), 0644), 0);
     fs::create_symlink(elsewhere.write("out.txt", "x"), tree.root() / "doc/out.htm");
-    sparseFile(tree, "doc/huge.htm", off_t(MaxCollectionFileBytes) + 1);
+    sparseFile(tree, "doc/huge.htm", SixtyFourMiB + 1);
     const std::size_t before = openDescriptors();
     for (const char *rest :
          {"\\doc\\new", "\\doc\\pipe", "\\doc\\out.htm", "\\doc\\huge.htm", "\\doc\\missing.htm"})
@@ -365,7 +368,7 @@ TEST(FileAccess, EveryRefusalClosesItsDescriptor)
 TEST(FileAccess, FilesOverTheSizeLimitAreRefusedByName)
 {
     qmtest::TempTree tree;
-    sparseFile(tree, "doc/at-the-limit.htm", off_t(MaxCollectionFileBytes));
+    sparseFile(tree, "doc/at-the-limit.htm", SixtyFourMiB);
     sparseFile(tree, "doc/8.htm", off_t(8) << 30);
     EXPECT_EQ(openCode({tree.dataRoot(), "\\doc\\at-the-limit.htm"}), 0);
     try {
@@ -383,7 +386,7 @@ TEST(FileAccess, ReadingStopsWhenAFileGrowsPastTheLimit)
     qmtest::TempTree tree;
     const fs::path file = tree.write("doc/growing.htm", "first line\n");
     TextFile text({tree.dataRoot(), "\\doc\\growing.htm"});
-    fs::resize_file(file, MaxCollectionFileBytes + 1);
+    fs::resize_file(file, SixtyFourMiB + 1);
     EXPECT_EQ(text.ReadLine(), "first line");
     EXPECT_THROW(while (!text.Eof()) text.ReadLine(), FileTooLarge);
 

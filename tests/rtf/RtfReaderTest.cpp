@@ -189,6 +189,21 @@ void RtfReaderTest::codePages_data()
            QStringLiteral("\u00E9"));
     addRow("a lone lead byte is a replacement character", R"({\rtf1\ansicpg936 a\'d6}b})",
            QStringLiteral("a\uFFFD"));
+
+    // The lowest and the highest lead byte, with the trail bytes that are markup on their own.
+    addRow("lowest lead byte, raw trail bytes that look like markup",
+           "{\\rtf1\\ansicpg936 \x81\\\x81{\x81}x}", QStringLiteral("乗亄亇x"));
+    addRow("lowest lead byte, escaped trail bytes that look like markup",
+           R"({\rtf1\ansicpg936 \'81\'5c\'81\'7b\'81\'7dx})", QStringLiteral("乗亄亇x"));
+    addRow("lowest lead byte escaped, the trail an escaped backslash",
+           R"({\rtf1\ansicpg936 \'81\\x})", QStringLiteral("乗x"));
+    addRow("highest lead byte, raw trail bytes that look like markup",
+           "{\\rtf1\\ansicpg936 \xfe\\\xfe{\xfe}x}", QStringLiteral("\uE821\uE840\uE842x"));
+    addRow("highest lead byte, escaped trail bytes that look like markup",
+           R"({\rtf1\ansicpg936 \'fe\'5c\'fe\'7b\'fe\'7dx})",
+           QStringLiteral("\uE821\uE840\uE842x"));
+    addRow("highest lead byte escaped, the trail an escaped brace", R"({\rtf1\ansicpg936 \'fe\{x})",
+           QStringLiteral("\uE840x"));
 }
 
 void RtfReaderTest::unicode_data()

@@ -48,9 +48,20 @@ void FixtureCollection::writeItemFile(const std::string &category, const std::st
 
 void FixtureCollection::writeBackground(unsigned char r, unsigned char g, unsigned char b) const
 {
-    qm::RgbImage image{64, 48, {}};
-    for (int i = 0; i < image.width * image.height; ++i)
-        image.pixels.insert(image.pixels.end(), {r, g, b});
+    const Rgb colour{r, g, b};
+    writeQuarteredBackground(64, 48, {colour, colour, colour, colour});
+}
+
+void FixtureCollection::writeQuarteredBackground(int width, int height,
+                                                 const std::array<Rgb, 4> &quarters) const
+{
+    qm::RgbImage image{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Rgb &colour = quarters[(y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1)];
+            image.pixels.insert(image.pixels.end(), colour.begin(), colour.end());
+        }
+    }
     put(qm::layout::BackgroundPicture(), qm::EncodeJpeg(image, 95, false));
 }
 

@@ -6,6 +6,7 @@
 #include "ForumPageWriter.h"
 #include "TempTree.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
                        const std::string &bytes) const;
     // A picture of one colour as the collection's background.
     void writeBackground(unsigned char r, unsigned char g, unsigned char b) const;
+    // A picture of width x height in four quarters, each of one colour, left to right and
+    // top to bottom, as the collection's background.
+    using Rgb = std::array<unsigned char, 3>;
+    void writeQuarteredBackground(int width, int height, const std::array<Rgb, 4> &quarters) const;
 
     // UTF-8 text in code page 936.
     static std::string gbk(const std::string &utf8);

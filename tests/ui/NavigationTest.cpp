@@ -3,7 +3,6 @@
 
 #include "CollectionLayout.h"
 #include "Fonts.h"
-#include "WindowFigures.h"
 #include "WindowHarness.h"
 
 #include <QApplication>
@@ -17,8 +16,7 @@ using namespace qmtest;
 namespace {
 
 const QString InitError = QStringLiteral("plain: 初始化错误");
-constexpr int CategoryCount = decltype(qm::Global::Categories)::Capacity;
-constexpr QSize WindowSize = qm::figures::Window.size();
+constexpr int CategoryCount = 23; // the built-in categories, ActiveX技术 to 安装程序
 
 // Pages 1, 2 and 7 with two topics each; page 2 titles hold entities.
 void writeForum(const FixtureCollection &c)
@@ -36,6 +34,15 @@ void writeCategories(const FixtureCollection &c)
     for (int i = 1; i <= 7; ++i)
         seven.push_back({"Item" + std::to_string(i), "body"});
     c.writeCategory("DDK与硬件", seven); // built-in count 5
+}
+
+// Whether a drawn colour is the expected one, within what picture coding and smoothed edges
+// change.
+bool near(QColor drawn, QColor expected)
+{
+    return std::abs(drawn.red() - expected.red()) < 30 &&
+           std::abs(drawn.green() - expected.green()) < 30 &&
+           std::abs(drawn.blue() - expected.blue()) < 30;
 }
 
 QStringList titles(std::initializer_list<const char *> list)
@@ -64,10 +71,9 @@ private Q_SLOTS:
         QCOMPARE(h.messages.shown, QStringList());
         QVERIFY(w.optHK->isChecked());
         QVERIFY(!w.optHome->isChecked());
-        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
+        QCOMPARE(w.comPage->count(), 18);
         QCOMPARE(w.comPage->itemText(0), QStringLiteral("第1页"));
-        QCOMPARE(w.comPage->itemText(qm::layout::ForumPageCount - 1),
-                 QStringLiteral("第%1页").arg(qm::layout::ForumPageCount));
+        QCOMPARE(w.comPage->itemText(17), QStringLiteral("第18页"));
         QCOMPARE(w.comPage->itemIndex(), 0);
         QCOMPARE(h.rowTitles(), titles({"如何隐藏窗体", "Second one"}));
         QCOMPARE(w.ListView1->columnsAdded(), 2);
@@ -78,10 +84,11 @@ private Q_SLOTS:
         QVERIFY(!first.data(Qt::DecorationRole).value<QIcon>().isNull());
         QCOMPARE(w.ListView1->selectedRow(), -1);
         QCOMPARE(w.windowTitle(), QString());
-        QCOMPARE(w.size(), WindowSize);
-        QCOMPARE(w.imgBackground->picture().pixelColor(5, 5).green() > 150, true);
+        QCOMPARE(w.size(), QSize(800, 600));
     }
 
+    // The layout's table, written out here: each control's place, the panes' and the list's
+    // lavender, the radio buttons' sky blue and lime, read from what the window draws.
     void layout()
     {
         FixtureCollection c;
@@ -89,18 +96,12 @@ private Q_SLOTS:
         WindowHarness h(c);
         TfrmMain &w = *h.window;
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
-        namespace figures = qm::figures;
         const std::pair<QWidget *, QRect> places[] = {
-            {w.imgBackground, figures::Background},
-            {w.Bevel1, figures::Bevel1},
-            {w.Bevel2, figures::Bevel2},
-            {w.imgExit, figures::Exit},
-            {w.RichEdit1, figures::QuestionPane},
-            {w.RichEdit2, figures::AnswerPane},
-            {w.comPage, figures::PageList},
-            {w.optHome, figures::CategorySource},
-            {w.optHK, figures::ForumSource},
-            {w.ListView1, figures::TopicList},
+            {w.imgBackground, {0, 0, 800, 600}}, {w.Bevel1, {1, 47, 432, 30}},
+            {w.Bevel2, {434, 47, 362, 31}},      {w.imgExit, {759, 48, 32, 32}},
+            {w.RichEdit1, {434, 83, 361, 161}},  {w.RichEdit2, {10, 275, 780, 318}},
+            {w.comPage, {311, 54, 121, 20}},     {w.optHome, {112, 56, 57, 17}},
+            {w.optHK, {184, 56, 57, 17}},        {w.ListView1, {5, 83, 428, 161}},
         };
         // Children are stacked in the order they were made, bottom first.
         const QObjectList stack = w.children();
@@ -111,6 +112,36 @@ private Q_SLOTS:
             QVERIFY2(at > previous, control->metaObject()->className());
             previous = at;
         }
+
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage drawn = w.grab().toImage();
+        const QColor lavender(204, 204, 255), sky(166, 202, 240), lime(0, 255, 0);
+        // share: the least part of the rectangle in the colour; inside the frames, scroll
+        // bars and grid lines.
+        const struct
+        {
+            const char *name;
+            QRect inside;
+            QColor colour;
+            double share;
+        } colours[] = {
+            {"upper pane", {440, 90, 330, 140}, lavender, 1.0},
+            {"lower pane", {16, 280, 740, 300}, lavender, 1.0},
+            {"topic list", {8, 86, 420, 155}, lavender, 0.8},
+            {"大陆's ground", {112, 56, 57, 17}, sky, 0.4},
+            {"港台's ground", {184, 56, 57, 17}, sky, 0.4},
+            {"大陆's caption", {112, 56, 57, 17}, lime, 0.01},
+            {"港台's caption", {184, 56, 57, 17}, lime, 0.01},
+        };
+        for (const auto &[name, inside, colour, share] : colours) {
+            int count = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    count += near(drawn.pixelColor(x, y), colour);
+            QVERIFY2(count >= share * inside.width() * inside.height(), name);
+        }
+
         QCOMPARE(w.imgExit->toolTip(), QStringLiteral("退出"));
         QCOMPARE(w.imgExit->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(w.comPage->maxVisibleItems(), 8);
@@ -119,15 +150,43 @@ private Q_SLOTS:
                  QFontInfo(QFont(QStringLiteral("宋体"))).family());
         QCOMPARE(w.RichEdit1->font().pixelSize(), 13);
         QCOMPARE(w.optHome->font().pixelSize(), 16);
-        QCOMPARE(w.optHome->palette().color(QPalette::WindowText), qm::Palette::Lime);
-        QCOMPARE(w.RichEdit1->palette().color(QPalette::Base), qm::Palette::Lavender);
-        QCOMPARE(w.ListView1->palette().color(QPalette::Base), qm::Palette::Lavender);
         QCOMPARE(w.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(!w.RichEdit1->verticalScrollBar()->isEnabled());
         QCOMPARE(w.RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(w.ListView1->isHeaderHidden());
         QCOMPARE(w.ListView1->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(w.ListView1->selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+
+    // The collection's picture, 100 x 50, drawn stretched over the whole window without
+    // keeping its proportions: each quarter's colour where no control covers it.
+    void backgroundDrawnStretched()
+    {
+        FixtureCollection c;
+        writeForum(c);
+        c.writeQuarteredBackground(100, 50,
+                                   {{{200, 30, 30}, {30, 200, 30}, {30, 30, 200}, {200, 200, 30}}});
+        WindowHarness h(c);
+        TfrmMain &w = *h.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage drawn = w.grab().toImage();
+        const struct
+        {
+            QPoint at;
+            QColor colour;
+        } points[] = {
+            {{20, 20}, {200, 30, 30}},
+            {{780, 20}, {30, 200, 30}},
+            {{4, 597}, {30, 30, 200}},
+            {{796, 597}, {200, 200, 30}},
+        };
+        for (const auto &[at, colour] : points) {
+            const QColor got = drawn.pixelColor(at);
+            QVERIFY2(near(got, colour),
+                     qPrintable(
+                         QStringLiteral("%1,%2 drawn %3").arg(at.x()).arg(at.y()).arg(got.name())));
+        }
     }
 
     void tabOrder()
@@ -162,8 +221,8 @@ private Q_SLOTS:
         WindowHarness h(c);
         TfrmMain &w = *h.window;
         QCOMPARE(h.messages.shown, QStringList{InitError});
-        QCOMPARE(w.imgBackground->picture().size(), WindowSize);
-        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
+        QCOMPARE(w.imgBackground->picture().size(), QSize(800, 600));
+        QCOMPARE(w.comPage->count(), 18);
         QCOMPARE(w.ListView1->columnsAdded(), 2);
         QCOMPARE(h.rowTitles().size(), 2);
     }
@@ -265,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(h.rowTitles(), titles({"控件注册", "Second"}));
 
         h.clickRadio(w.optHK);
-        QCOMPARE(w.comPage->count(), qm::layout::ForumPageCount);
+        QCOMPARE(w.comPage->count(), 18);
         QCOMPARE(w.comPage->itemIndex(), 0);
         QCOMPARE(h.rowTitles(), titles({"如何隐藏窗体", "Second one"}));
         QCOMPARE(h.global->CurrentCategory, 1);
@@ -318,7 +377,7 @@ private Q_SLOTS:
         writeForum(c);
         WindowHarness h(c, screen);
         QCOMPARE(h.window->pos(), place);
-        QCOMPARE(h.window->size(), WindowSize);
+        QCOMPARE(h.window->size(), QSize(800, 600));
         QCOMPARE(bool(h.window->windowState() & Qt::WindowMaximized), maximized);
     }
 };

@@ -125,17 +125,23 @@ check_clean() {
     same_pixels "$work/lower.png" "$work/lower-now.png" || echo "a pane changed"
 }
 
-# Rows run in order, each from where the one before left the window. The forum's rows come
-# first; the drop-down's rows use the categories, whose missing indexes say nothing.
-while IFS='|' read -r -u 3 name steps check; do
-  for s in $steps; do step "$s"; done
-  sleep 0.3
-  read -r what args <<<"$check"
-  problem=$("check_$what" $args)
-  name=${name// /}
-  [ -z "$problem" ] || fail "$name: $problem"
-  echo "ok: $name"
-done 3<<EOF
+# Rows run in order, each from where the one before left the window.
+run_rows() {
+  local name steps check s what args problem
+  while IFS='|' read -r -u 3 name steps check; do
+    for s in $steps; do step "$s"; done
+    sleep 0.3
+    read -r what args <<<"$check"
+    problem=$("check_$what" $args)
+    name=${name// /}
+    [ -z "$problem" ] || fail "$name: $problem"
+    echo "ok: $name"
+  done 3<&0 </dev/null
+}
+
+# The forum's rows come first; the drop-down's rows use the categories, whose missing
+# indexes say nothing.
+run_rows <<EOF
 list-arrow-keys     | click:$(row 0) key:Down,Down                   | rows 2 first
 list-page-down      | key:Page_Down                                  | rows 7 first
 list-next-page      | key:Page_Down                                  | rows 7 later
@@ -165,6 +171,12 @@ f4-opens            | key:F4                                         | list belo
 alt-up-closes       | key:alt+Up                                     | closed
 alt-up-opens        | key:alt+Up                                     | list below 1
 space-does-not-open | key:Escape key:space                           | closed
+EOF
+
+# The pointer that leaves the list before the hover time has run out.
+run_rows <<EOF
+back-to-the-forum   | click:$forum click:$(row 0)                     | rows 0 first
+hover-left-list     | move:$(row 4) move:$pane wait:1.2               | rows 0 first
 EOF
 
 # An error box whose text holds a path longer than the screen is wide wraps it and stays on

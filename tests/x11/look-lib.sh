@@ -48,24 +48,50 @@ other_window() {
   done
 }
 
-# other_shot NAME: the program's other window as drawn on the screen, in $work/NAME.png.
+# other_shot NAME: the program's other window as drawn on the screen, in $work/NAME.png, and
+# its title as the window manager reads it, in $work/NAME.title.
 other_shot() {
-  local x y w h
+  local x y w h id
   read -r x y w h < <(other_window)
   [ -n "$x" ] || fail "no $1 window"
   import -window root -crop "${w}x${h}+${x}+${y}" +repage "$work/$1.png"
+  for id in $(xdotool search --onlyvisible --class quillmoor 2>/dev/null || true); do
+    [ "$id" = "$main_window" ] || xprop -id "$id" WM_NAME | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p'
+  done | head -n 1 >"$work/$1.title"
 }
 
-# shows_text FILE TEXT [FAMILY PIXELS COLOUR]: whether FILE shows TEXT somewhere just as the
-# glyph sample draws it on FILE's commonest colour.
-shows_text() {
-  local file=$1 text=$2 background rmse
+# commonest FILE: the colour most of FILE's pixels have, as #RRGGBB.
+commonest() {
+  convert "$1" -format %c histogram:info:- | sort -rn |
+    sed -n '1s/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+
+# found_at FILE PART LIMIT: "X Y" where PART lies in FILE, when it is drawn there with an RMSE
+# below LIMIT (from 0 to 1).
+found_at() {
+  compare -metric RMSE -subimage-search "$1" "$2" null: 2>&1 |
+    awk -v limit="$3" '{ gsub(/[(),@]/, " ") } NF == 4 && $2 < limit { print $3, $4 }'
+}
+
+# text_at FILE TEXT [FAMILY PIXELS COLOUR]: "X Y" where FILE shows TEXT just as the glyph
+# sample draws it on FILE's commonest colour, or nothing.
+text_at() {
+  local file=$1 text=$2
   shift 2
-  background=$(convert "$file" -format %c histogram:info:- | sort -rn |
-    sed -n '1s/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p')
-  "$QUILLMOOR_GLYPH_SAMPLE" "$text" "$background" "$work/sample.png" "$@" 2>/dev/null
+  "$QUILLMOOR_GLYPH_SAMPLE" "$text" "$(commonest "$file")" "$work/sample.png" "$@" 2>/dev/null
   convert "$work/sample.png" -trim +repage "$work/sample.png"
-  rmse=$(compare -metric RMSE -subimage-search "$file" "$work/sample.png" null: 2>&1 |
-    sed -n 's/.*(\([0-9.e+-]*\)).*/\1/p')
-  [ -n "$rmse" ] && awk -v d="$rmse" 'BEGIN { exit !(d < 0.05) }'
+  found_at "$file" "$work/sample.png" 0.05
+}
+
+# shows_text FILE TEXT [FAMILY PIXELS COLOUR]: whether FILE shows TEXT somewhere so.
+shows_text() {
+  [ -n "$(text_at "$@")" ]
+}
+
+# shows_picture FILE INDEX: whether FILE shows the image list's picture INDEX, drawn with its
+# mask on FILE's commonest colour.
+shows_picture() {
+  convert -size 16x16 "xc:$(commonest "$1")" "$QUILLMOOR_SOURCE/resources/imagelist-$2.png" \
+    -composite "$work/picture.png"
+  [ -n "$(found_at "$1" "$work/picture.png" 0.02)" ]
 }

@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/look-lib.sh"
 
 make_collection "$work/coll"
-convert -size 800x600 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
+convert -size 100x50 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
 # One item whose text file is missing; its name wraps in the error box, so that whole lines
 # of it start at a pixel's edge as the sample does.
 gbk_file "$work/coll/doc/new/ActiveX技术/index1.txt" \
@@ -19,11 +19,14 @@ start_xvfb 1024x768
 start_app "$work/coll"
 sleep 0.5
 window_shot "$work/window.png"
-plain=$(pixel "$work/window.png" 50 60) # inside Bevel1, where nothing is drawn
+# A picture of other proportions than the window's, drawn stretched: the colour of its top-left
+# corner all around the controls.
+plain=$(pixel "$work/window.png" 20 20)
 
 click 600 150 3 # the upper pane's menu
 sleep 0.5
 other_shot menu
+convert "$work/menu.png" -crop 100%x50% +repage "$work/menu-%d.png" # its two items
 xdotool key Escape
 read -r wx wy _ _ < <(window_geometry)
 xdotool mousemove $((wx + 770)) $((wy + 60)) sleep 0.2 mousemove $((wx + 772)) $((wy + 62))
@@ -36,24 +39,62 @@ sleep 1
 other_shot error
 xdotool key Return
 
-# Without its background the program says so before it shows the window.
-kill "$app_pid" && wait "$app_pid" || true
-rm "$work/coll/pic/background.jpg"
-"$work/coll/quillmoor" >"$work/app.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 50); do
-  [ -n "$(other_window)" ] && break
-  sleep 0.1
-done
-other_shot start-up
+# restart_to_box NAME: the program started again, and the box it shows before its window.
+restart_to_box() {
+  kill "$app_pid" && wait "$app_pid" || true
+  "$work/coll/quillmoor" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  for _ in $(seq 50); do
+    [ -n "$(other_window)" ] && break
+    sleep 0.1
+  done
+  other_shot "$1"
+}
 
-shadow=128,128,128 highlight=255,255,255 sky=166,202,240
-# name, picture, rectangle ("-": all of it), what it shows: a colour every pixel has
-# ("plain": the background), a text as the sample draws it, or a caption in 隶书 at 16 pixels
-# and lime.
-while read -r name picture x y w h expected; do
-  file=$work/$picture.png
-  [ "$x" = - ] || { crop "$file" "$x" "$y" "$w" "$h" "$work/part.png" && part=$work/part.png; }
+# Without its background the program says so before it shows the window.
+rm "$work/coll/pic/background.jpg"
+restart_to_box start-up
+
+# A start-up that fails before it chooses the source, on a first page larger than any real
+# one: the window as the layout made it, then a click on 大陆.
+convert -size 100x50 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
+truncate -s 100M "$work/coll/doc/1.htm"
+restart_to_box failed-start-up
+xdotool key Return
+wait_main_window
+xdotool mousemove 0 0
+sleep 0.5
+window_shot "$work/failed.png"
+click 166 64
+xdotool mousemove 0 0
+sleep 0.5
+window_shot "$work/chosen.png"
+
+shadow=128,128,128 highlight=255,255,255 sky=166,202,240 lavender=204,204,255
+red='r > 0.6 && g < 0.4 && b < 0.4'
+
+# check_drawn: each row of its input, a name, a picture, a rectangle ("-": all of it), and what
+# the rectangle shows:
+#   R,G,B, plain          a colour every pixel has (plain: the window's background)
+#   blank                 no text: no pixel darker than grey
+#   like:PICTURE[:X]      what PICTURE shows at the same place (or at X, on the same row)
+#   text:T, caption:T     T as the sample draws it; a caption in 隶书 at 16 pixels and lime
+#   entry:T               T as the drop-down's entries draw it, 宋体 at 12 pixels in black
+#   picture:N             the image list's picture N
+#   error-icon:T          an error icon, left of the text T
+#   no-icon:T             nothing but the background left of the text T
+#   title:T               a window whose title is T
+check_drawn() {
+  local name picture x y w h expected file part
+  while read -r name picture x y w h expected; do
+    file=$work/$picture.png part=$file
+    [ "$x" = - ] || { crop "$file" "$x" "$y" "$w" "$h" "$work/part.png" && part=$work/part.png; }
+    check_one
+  done
+}
+
+check_one() {
+  local like at tx ty box bw bh bx
   case $expected in
   text:*)
     shows_text "$file" "${expected#text:}" || fail "$name: '${expected#text:}' drawn otherwise"
@@ -62,13 +103,49 @@ while read -r name picture x y w h expected; do
     shows_text "$part" "${expected#caption:}" 隶书 16 '#00ff00' ||
       fail "$name: '${expected#caption:}' drawn otherwise"
     ;;
+  entry:*)
+    shows_text "$part" "${expected#entry:}" 宋体 12 '#000000' ||
+      fail "$name: '${expected#entry:}' drawn otherwise"
+    ;;
+  blank)
+    [ "$(count_where "$part" 0 0 "$w" "$h" 'r + g + b < 1.5')" = 0 ] || fail "$name: not blank"
+    ;;
+  like:*)
+    like=${expected#like:} at=$x
+    [ "$like" = "${like%:*}" ] || { at=${like#*:} && like=${like%:*}; }
+    crop "$work/$like.png" "$at" "$y" "$w" "$h" "$work/like.png"
+    same_pixels "$part" "$work/like.png" || fail "$name: not drawn as $like shows it at $at,$y"
+    ;;
+  picture:*)
+    shows_picture "$part" "${expected#picture:}" || fail "$name: not picture ${expected#picture:}"
+    ;;
+  no-icon:*)
+    read -r tx ty < <(text_at "$part" "${expected#*:}") || fail "$name: no '${expected#*:}'"
+    crop "$part" 0 "$ty" "$tx" 12 "$work/left.png"
+    [ "$(count_where "$part" 0 0 "$tx" $((ty + 12)) "$red")" = 0 ] &&
+      [ "$(convert "$work/left.png" -format %k info:)" = 1 ] ||
+      fail "$name: something drawn left of its text"
+    ;;
+  error-icon:*)
+    read -r tx ty < <(text_at "$part" "${expected#*:}") || fail "$name: no '${expected#*:}'"
+    box=$(convert "$part" -fx "$red ? 1 : 0" -format '%@' info: 2>/dev/null)
+    read -r bw bh bx _ < <(echo "$box" | tr 'x+' '  ')
+    [ "$bw" -ge 24 ] && [ "$bh" -ge 24 ] && [ $((bx + bw)) -le "$tx" ] ||
+      fail "$name: no error icon left of its text at $tx,$ty (red in $box)"
+    ;;
+  title:*)
+    [ "$(cat "${file%.png}.title")" = "${expected#title:}" ] ||
+      fail "$name: titled '$(cat "${file%.png}.title")'"
+    ;;
   *)
     [ "$expected" = plain ] && expected=$plain
     others=$(($w * $h - $(count_colour "$file" "$x" "$y" "$w" "$h" "$expected")))
     [ "$others" = 0 ] || fail "$name: $others pixels of ${w}x$h+$x+$y are not $expected"
     ;;
   esac
-done <<EOF
+}
+
+check_drawn <<EOF
 Bevel1-top-row        window   1  47 431   1 $shadow
 Bevel1-left-column    window   1  47   1  30 $shadow
 Bevel1-right-column   window 432  47   1  29 $highlight
@@ -100,5 +177,40 @@ menu-copy             menu     -   -   -   - text:复制
 exit-hint             hint     -   -   -   - text:退出
 error-box             error    -   -   -   - text:错错
 start-up-box          start-up -   -   -   - text:初始化错误
+EOF
+
+# The list's grid: the column lines after each column, 64 and 343 pixels wide, inside the
+# list's two-pixel frame, and every row line across both columns, below the listed rows too.
+grid=$(pixel "$work/window.png" 70 150)
+[ "$grid" != "$lavender" ] || fail "no grid line after the first column"
+row_lines=$(for y in $(seq 85 241); do
+  [ "$(pixel "$work/window.png" 40 "$y")" != "$grid" ] || echo "$y"
+done)
+[ "$(echo "$row_lines" | wc -w)" -ge 7 ] || fail "row lines at $row_lines only"
+
+# Which picture is drawn where, the boxes' icons and titles, and the window that a failed
+# start-up leaves: 港台 drawn selected as the layout made it, a list without columns that shows
+# nothing, and a click on 大陆 that takes the selection and lists the categories.
+check_drawn <<EOF
+below-the-lower-pane     window           0 593 800   7 plain
+grid-after-first-column  window          70  85   1 157 $grid
+grid-after-second-column window         413  85   1 157 $grid
+$(for y in $row_lines; do echo "grid-row-line-at-$y window 7 $y 407 1 $grid"; done)
+row-picture              window           7  85  63  17 picture:2
+menu-select-all-picture  menu-0           -   -   -   - picture:1
+menu-copy-picture        menu-1           -   -   -   - picture:0
+error-box-icon           error            -   -   -   - error-icon:错错
+error-box-title          error            -   -   -   - title:Quillmoor
+start-up-box-no-icon     start-up         -   -   -   - no-icon:初始化错误
+start-up-box-title       start-up         -   -   -   - title:Quillmoor
+failed-start-up-box      failed-start-up  -   -   -   - text:初始化错误
+failed-港台-selected     failed         184  56  16  17 like:window
+failed-大陆-unselected   failed         112  56  16  17 like:window
+failed-drop-down-empty   failed         313  56  90  16 blank
+failed-list-shows-none   failed           7  85 424 157 $lavender
+chosen-大陆-selected     chosen         112  56  16  17 like:window:184
+chosen-港台-unselected   chosen         184  56  16  17 like:window:112
+chosen-drop-down-lists   chosen         311  54 121  20 entry:ActiveX技术
+chosen-list-shows-none   chosen           7  85 424 157 $lavender
 EOF
 echo "ok: look"

@@ -87,6 +87,11 @@ start_app() {
   shift
   env "$@" "${app_wrapper[@]}" "$dir/quillmoor" >"$work/app.log" 2>&1 &
   app_pid=$!
+  wait_main_window
+}
+
+# wait_main_window: waits for the running program's main window, in $main_window.
+wait_main_window() {
   for _ in $(seq 100); do
     main_window=$( (xdotool search --onlyvisible --class quillmoor 2>/dev/null || true) |
       while read -r w; do
