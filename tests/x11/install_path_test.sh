@@ -40,8 +40,7 @@ wait_window() {
 
 start_xvfb 1024x768
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" # the leak checker cannot run traced
-# No session bus, and none started for the program: strace would wait for it.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+no_session_bus
 
 # name, folders of 200 bytes below the work folder, what start-up shows
 while read -r name depth shows; do
