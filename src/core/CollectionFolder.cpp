@@ -14,6 +14,7 @@ namespace qm {
 namespace {
 
 constexpr int FolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+const std::string Slash = "/"; // an empty DataRoot: the system's root
 
 FileDescriptor openFolder(const std::string &path)
 {
@@ -45,7 +46,7 @@ FileDescriptor openIgnoringCase(const std::string &top, const std::string &name)
 
 CollectionFolder OpenCollectionFolder(const Bytes &root, const std::string &nativeRest)
 {
-    const std::string top = root.empty() ? std::string("/") : root;
+    const std::string &top = root.empty() ? Slash : root;
     const auto first = nativeRest.find_first_not_of('/');
     const auto slash = first == std::string::npos ? first : nativeRest.find('/', first);
     if (slash == std::string::npos) {
@@ -54,13 +55,14 @@ CollectionFolder OpenCollectionFolder(const Bytes &root, const std::string &nati
             throw IoFailure(errno == ENOENT ? IoCode::PathNotFound : IoCodeFromErrno(errno));
         return {std::move(folder), after(nativeRest, first)};
     }
-    const std::string name = nativeRest.substr(first, slash - first);
     // DataRoot and the folder in one resolution; a link at the folder is followed.
-    FileDescriptor folder = openFolder(root + "/" + name);
+    std::string named = root + '/';
+    named.append(nativeRest, first, slash - first);
+    FileDescriptor folder = openFolder(named);
     if (!folder && errno != ENOENT)
         throw IoFailure(IoCodeFromErrno(errno));
     if (!folder)
-        folder = openIgnoringCase(top, name);
+        folder = openIgnoringCase(top, nativeRest.substr(first, slash - first));
     return {std::move(folder), after(nativeRest, slash)};
 }
 
