@@ -37,7 +37,7 @@ void pushComponents(std::vector<std::string> &pending, std::string_view path)
 }
 
 // The folder's real path as the kernel recorded it when it was opened, component by
-// component: not a second resolution of its name. Empty when the kernel cannot say.
+// component: not a second resolution of its name. None when the kernel cannot say.
 std::optional<std::vector<std::string>> realPathOf(const FileDescriptor &folder)
 {
     char target[PATH_MAX];

@@ -27,12 +27,18 @@ std::string after(const std::string &text, std::size_t from)
     return start == std::string::npos ? std::string() : text.substr(start);
 }
 
+FileDescriptor openDataRoot(const std::string &top)
+{
+    FileDescriptor root = openFolder(top);
+    if (!root)
+        throw IoFailure(errno == ENOENT ? IoCode::PathNotFound : IoCodeFromErrno(errno));
+    return root;
+}
+
 // The folder named in another letter case: looked up in DataRoot's own listing.
 FileDescriptor openIgnoringCase(const std::string &top, const std::string &name)
 {
-    const FileDescriptor root = openFolder(top);
-    if (!root)
-        throw IoFailure(errno == ENOENT ? IoCode::PathNotFound : IoCodeFromErrno(errno));
+    const FileDescriptor root = openDataRoot(top);
     const auto found = FindIgnoringCase(root.get(), name);
     if (!found)
         throw IoFailure(IoCode::PathNotFound);
@@ -49,12 +55,8 @@ CollectionFolder OpenCollectionFolder(const Bytes &root, const std::string &nati
     const std::string &top = root.empty() ? Slash : root;
     const auto first = nativeRest.find_first_not_of('/');
     const auto slash = first == std::string::npos ? first : nativeRest.find('/', first);
-    if (slash == std::string::npos) {
-        FileDescriptor folder = openFolder(top);
-        if (!folder)
-            throw IoFailure(errno == ENOENT ? IoCode::PathNotFound : IoCodeFromErrno(errno));
-        return {std::move(folder), after(nativeRest, first)};
-    }
+    if (slash == std::string::npos)
+        return {openDataRoot(top), after(nativeRest, first)};
     // DataRoot and the folder in one resolution; a link at the folder is followed.
     std::string named = root + '/';
     named.append(nativeRest, first, slash - first);
