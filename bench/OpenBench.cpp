@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillmoor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Opening a collection file, with the path converted and the opened file checked to lie in
-// its collection folder, against a bare open of the same file by its native name.
+// Opening a collection file, with the path converted and the file opened beneath its
+// collection folder, against a bare open of the same file by its native name.
 #include "CollectionFixture.h"
 #include "CollectionLayout.h"
 #include "FileAccess.h"
@@ -27,6 +27,17 @@ void CollectionOpen(benchmark::State &state)
         benchmark::DoNotOptimize(qm::OpenForReading(page).get());
 }
 
+// The same page named in upper case, as a collection copied from a system that ignores
+// letter case may name it: every folder and the file are looked up in their listings.
+void CollectionOpenIgnoringCase(benchmark::State &state)
+{
+    qm::CollectionPath page = fixture().messagePagePath;
+    for (char &c : page.rest)
+        c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qm::OpenForReading(page).get());
+}
+
 // What any reader must do: open, learn that it is a regular file, close.
 void BareOpen(benchmark::State &state)
 {
@@ -45,5 +56,6 @@ void BareOpen(benchmark::State &state)
 } // namespace
 
 BENCHMARK(CollectionOpen);
+BENCHMARK(CollectionOpenIgnoringCase);
 BENCHMARK(BareOpen);
 BENCHMARK_MAIN();

@@ -3,6 +3,10 @@
 
 #include "DataRoot.h"
 
+#include "FileAccess.h"
+#include "IoFailure.h"
+
+#include <cerrno>
 #include <string>
 #include <unistd.h>
 
@@ -24,7 +28,7 @@ Bytes DeriveDataRoot()
     for (;;) {
         const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
         if (n < 0)
-            return {};
+            throw IoFailure(IoCodeFromErrno(errno));
         if (std::size_t(n) < path.size()) {
             path.resize(std::size_t(n));
             return DataRootFromExePath(path);

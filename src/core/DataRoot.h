@@ -15,7 +15,12 @@ namespace qm {
 // code page 936 text.
 Bytes DataRootFromExePath(std::string_view nativeExePath);
 
-// The same for the running program, from /proc/self/exe.
+// What DataRoot holds until it is derived: no path, and every open refuses it, so a program
+// that could not find its own folder reads nothing, not even from the system's root.
+inline const Bytes UnknownDataRoot(1, '\0');
+
+// The same for the running program, from /proc/self/exe. Raises IoFailure when the system
+// cannot give that path (an install path longer than the kernel reports, for one).
 Bytes DeriveDataRoot();
 
 } // namespace qm

@@ -6,14 +6,13 @@
 #include "TextCodec.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
-#include <vector>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 namespace qm {
 namespace {
-
-namespace fs = std::filesystem;
 
 // One conversion of the whole path gives what decoding it character by character gives
 // wherever code page 936 defines every character; only a path holding one it leaves
@@ -27,19 +26,6 @@ std::u16string decodedWithSlashes(BytesView rest)
     return text;
 }
 
-std::vector<std::string> components(const std::string &path)
-{
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (from <= path.size()) {
-        const auto slash = std::min(path.find('/', from), path.size());
-        if (slash > from)
-            parts.emplace_back(path.substr(from, slash - from));
-        from = slash + 1;
-    }
-    return parts;
-}
-
 bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -47,30 +33,10 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
                                               [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// The entry of `folder` that equals `name` ignoring ASCII case; the smallest such name
-// when there are several, so the choice does not depend on the folder's order.
-std::optional<std::string> findIgnoringCase(const std::string &folder, const std::string &name)
+struct DirCloser
 {
-    std::error_code error;
-    std::optional<std::string> best;
-    for (fs::directory_iterator entry(folder.empty() ? "/" : folder, error), end;
-         !error && entry != end; entry.increment(error)) {
-        std::string candidate = entry->path().filename().native();
-        if (sameIgnoringAsciiCase(candidate, name) && (!best || candidate < *best))
-            best = std::move(candidate);
-    }
-    return best;
-}
-
-bool exists(const std::string &path, bool *isFolder)
-{
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status))
-        return false;
-    *isFolder = fs::is_directory(status);
-    return true;
-}
+    void operator()(DIR *dir) const { closedir(dir); }
+};
 
 } // namespace
 
@@ -96,26 +62,24 @@ bool NativeRestClimbsOut(std::string_view nativeRest)
     return false;
 }
 
-CaseResolution ResolveIgnoringCase(const std::string &nativePath)
+std::optional<std::string> FindIgnoringCase(int folder, const std::string &name)
 {
-    const std::vector<std::string> parts = components(nativePath);
-    std::string current = nativePath.starts_with('/') ? "" : ".";
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const bool last = i + 1 == parts.size();
-        std::string next = current + "/" + parts[i];
-        bool isFolder = false;
-        if (!exists(next, &isFolder)) {
-            const auto found = findIgnoringCase(current, parts[i]);
-            if (!found || !exists(current + "/" + *found, &isFolder))
-                return {next,
-                        last ? CaseResolution::Missing::File : CaseResolution::Missing::Folder};
-            next = current + "/" + *found;
-        }
-        if (!last && !isFolder)
-            return {next, CaseResolution::Missing::Folder};
-        current = std::move(next);
+    // The listing needs a descriptor of its own that can read: the folder's may be O_PATH.
+    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return std::nullopt;
+    const std::unique_ptr<DIR, DirCloser> dir(fdopendir(listing));
+    if (!dir) {
+        close(listing);
+        return std::nullopt;
     }
-    return {current, CaseResolution::Missing::Nothing};
+    std::optional<std::string> best;
+    while (const dirent *entry = readdir(dir.get())) {
+        const std::string_view candidate = entry->d_name;
+        if (sameIgnoringAsciiCase(candidate, name) && (!best || candidate < *best))
+            best = std::string(candidate);
+    }
+    return best;
 }
 
 } // namespace qm

@@ -5,6 +5,7 @@
 
 #include "CollectionPath.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,20 +24,9 @@ std::string NativeRest(BytesView rest);
 // '/' convert to themselves and no other character holds their bytes.
 bool NativeRestClimbsOut(std::string_view nativeRest);
 
-// Finds the file `nativePath` names when the exact spelling does not exist, looking each
-// missing component up in its folder ignoring ASCII letter case, as the system the
-// collections come from does. `missing` tells which part could not be found.
-struct CaseResolution
-{
-    enum class Missing
-    {
-        Nothing,
-        File,
-        Folder
-    };
-    std::string path;
-    Missing missing = Missing::Nothing;
-};
-CaseResolution ResolveIgnoringCase(const std::string &nativePath);
+// The entry of the open folder `folder` that equals `name` ignoring ASCII letter case, as
+// the system the collections come from does; the smallest such name when there are
+// several, so the choice does not depend on the folder's order.
+std::optional<std::string> FindIgnoringCase(int folder, const std::string &name);
 
 } // namespace qm

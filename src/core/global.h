@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "DataRoot.h"
 #include "Records.h"
 #include "SlotTable.h"
 
@@ -14,7 +15,7 @@ namespace qm {
 // overwrite slots from 1 upward and never clear the others.
 struct Global
 {
-    Bytes DataRoot; // the folder that holds the executable, as code page 936 text
+    Bytes DataRoot = UnknownDataRoot; // the folder that holds the executable, once derived
 
     SlotTable<LinkQues, 1200> ForumTopics;
     std::int32_t ForumTopicCount = 0; // slots of the page read last

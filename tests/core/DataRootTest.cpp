@@ -3,6 +3,9 @@
 
 #include "DataRoot.h"
 
+#include "CollectionLayout.h"
+#include "FileAccess.h"
+#include "IoFailure.h"
 #include "TextCodec.h"
 #include "global.h"
 
@@ -42,6 +45,23 @@ TEST(DataRoot, RunningProgram)
     const Bytes root = DeriveDataRoot();
     ASSERT_FALSE(root.empty());
     EXPECT_NE(root.back(), '/');
+}
+
+// A program that could not learn its own path has no DataRoot: no open may take that for
+// the system's root.
+TEST(DataRoot, UnknownUntilDerivedAndRefusedByEveryOpen)
+{
+    const auto g = std::make_unique<Global>();
+    EXPECT_EQ(g->DataRoot, UnknownDataRoot);
+    for (const Bytes &rest : {layout::ForumPage(1), layout::BackgroundPicture(),
+                              layout::ItemFile("\xB1\xEA\xD7\xBC", "a")}) {
+        try {
+            OpenForReading({g->DataRoot, rest});
+            ADD_FAILURE() << rest << " opened";
+        } catch (const IoFailure &failure) {
+            EXPECT_EQ(failure.code(), IoCode::PathNotFound) << rest;
+        }
+    }
 }
 
 TEST(CategoryTable, InitFillsTheBuiltInRows)

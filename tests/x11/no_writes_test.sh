@@ -25,10 +25,9 @@ start_xvfb 1024x768
 trace="$work/trace"
 # The leak checker cannot run under a tracer; the other real-window tests check for leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-# One file per thread (-ff), so that no call is split around another thread's. A private
-# session bus that ends with the session: one the toolkit launched itself would be traced
-# and outlive the program.
-dbus-run-session -- strace -ff -qq -y -o "$trace" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat \
+no_session_bus
+# One file per thread (-ff), so that no call is split around another thread's.
+strace -ff -qq -y -o "$trace" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat \
   "$work/coll/quillmoor" >"$work/app.log" 2>&1 &
 app_pid=$!
 for _ in $(seq 100); do
@@ -78,10 +77,12 @@ escaped() {
 
 # The session did what it says: each file was read on its way, or looked for where it is
 # missing. An open relative to its folder names the file only in the path strace gives the
-# descriptor it returned (-y).
+# descriptor it returned (-y), or, where it fails, as the rest of the path beside the
+# descriptor of its collection folder.
 for read in doc/messages/11.html doc/messages/12.html "doc/new/ActiveX技术/index1.txt" \
   "doc/new/ActiveX技术/注册控件.txt" "doc/new/ActiveX技术/卸载控件.txt" doc/3.htm; do
-  grep -q -F -e "$(escaped "$work/coll/$read")\"" -e "<$(escaped "$(realpath "$work/coll/$read")")>" "$trace" ||
+  grep -q -F -e "$(escaped "$work/coll/$read")\"" -e "<$(escaped "$(realpath "$work/coll/$read")")>" \
+    -e "<$(escaped "$(realpath "$work/coll/${read%%/*}")")>, \"$(escaped "${read#*/}")\"" "$trace" ||
     fail "the session never opened $read"
 done
 

@@ -40,6 +40,12 @@ start_xvfb() {
   export DISPLAY=":$(cat "$work/display")"
 }
 
+# no_session_bus: the program gets no session bus and starts none of its own, which a tracer
+# would wait for after the program has ended.
+no_session_bus() {
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+}
+
 # gbk_file PATH UTF8TEXT: writes UTF-8 text as code page 936 with CR LF line ends.
 gbk_file() {
   mkdir -p "$(dirname "$1")"
