@@ -45,6 +45,15 @@ public:
     static int RowHeight(const QFontMetrics &metrics) { return std::max(16, metrics.height()) + 2; }
 };
 
+// Return, Enter or Space alone: the keys that open the selected row.
+bool IsChoosingKey(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const int k = key.key();
+    return modifiers == Qt::NoModifier &&
+           (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space);
+}
+
 } // namespace
 
 TopicList::TopicList(QWidget *parent) : QTreeView(parent)
@@ -155,6 +164,11 @@ void TopicList::keyPressEvent(QKeyEvent *event)
 {
     if (IsToolkitOnlyKey(*event)) {
         event->ignore();
+        return;
+    }
+    if (IsChoosingKey(*event)) {
+        if (selectedRow() >= 0)
+            Q_EMIT chosenByKey();
         return;
     }
     stopHover(); // a pending hover must not undo a move made with the keys

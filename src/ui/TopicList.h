@@ -15,7 +15,9 @@ namespace qm {
 
 // The topic list: a report view without headings, grid lines, whole rows selected one at a
 // time. A row becomes selected when the pointer rests on it for the hover time; only a
-// left click raises clicked(), wherever in the list it lands. The selection is shown only
+// left click raises clicked(), wherever in the list it lands, and Return or Space on the
+// selected row raise chosenByKey(), so that the keyboard reaches what a click shows; moving
+// the selection with the keys alone raises neither. The selection is shown only
 // while the list has the focus. It starts without columns, so rows stay invisible until
 // columns are added.
 class TopicList : public QTreeView
@@ -49,6 +51,7 @@ public:
 
 Q_SIGNALS:
     void clicked();
+    void chosenByKey();
 
 protected:
     bool event(QEvent *event) override;

@@ -149,6 +149,7 @@ void TfrmMain::connectHandlers()
     handle(optHK, &qm::SourceRadioButton::userClicked, &TfrmMain::optHKClick);
     handle(comPage, &qm::PageComboBox::userChanged, &TfrmMain::comPageChange);
     handle(ListView1, &qm::TopicList::clicked, &TfrmMain::ListView1Click);
+    handle(ListView1, &qm::TopicList::chosenByKey, &TfrmMain::ListView1Click);
     handle(imgExit, &qm::PictureBox::clicked, &TfrmMain::imgExitClick);
     handle(N1, &QAction::triggered, &TfrmMain::N1Click);
     handle(N2, &QAction::triggered, &TfrmMain::N2Click);
