@@ -6,6 +6,7 @@
 #include "DisplayPlatform.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "SessionBus.h"
 #include "UntMain.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     // display: it runs on another core meanwhile, and the fonts are set up once it is read.
     std::thread fontConfiguration([] { FcInit(); });
     qm::ChooseDisplayPlatform();
+    qm::KeepToTheUsersSessionBus();
     // The program takes no command line: the toolkit sees the program name only.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);

@@ -10,6 +10,10 @@ set -euo pipefail
 : "${QUILLMOOR_FORUM_PAGE_WRITER:?path of the forum page writer}"
 
 work=$(mktemp -d /tmp/quillmoor-x11-XXXXXX)
+# No session bus but one a test starts itself (dbus-run-session), whatever the machine runs.
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 xvfb_pid=
 app_pid=
 cleanup() {
