@@ -3,10 +3,12 @@
 
 #include "TopicList.h"
 
+#include "AccessibleFactory.h"
 #include "FlatLook.h"
 #include "Fonts.h"
 #include "Palette.h"
 #include "ToolkitKeys.h"
+#include "TopicListAccessible.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -58,6 +60,7 @@ bool IsChoosingKey(const QKeyEvent &key)
 
 TopicList::TopicList(QWidget *parent) : QTreeView(parent)
 {
+    InstallAccessibleFactory<TopicList, TopicListAccessible>();
     setModel(&rows_);
     for (int c = 0; c < TopicListModel::Columns; ++c)
         setColumnHidden(c, true);
@@ -94,6 +97,11 @@ void TopicList::showTitles(const std::vector<BytesView> &titles)
     rows_.setTitles(titles);
     setCurrentIndex({}); // the first key press then selects the first row
     scrollToTop();
+}
+
+QRect TopicList::rowBounds(int row) const
+{
+    return visualRect(rows_.index(row, 0)).united(visualRect(rows_.index(row, 1)));
 }
 
 int TopicList::selectedRow() const
@@ -158,6 +166,37 @@ QModelIndex TopicList::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
         row = current == top ? top - page + 1 : top;
     const int column = currentIndex().isValid() ? currentIndex().column() : 0;
     return rows_.index(std::clamp(row, 0, rowCount() - 1), column);
+}
+
+// The toolkit's report view tells assistive tools about cells, counted with the headings;
+// they are told about rows here instead.
+void TopicList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    for (const QModelIndex &row : {previous, current}) {
+        if (row.isValid())
+            viewport()->update(rowBounds(row.row()));
+    }
+    if (current.isValid() && hasFocus())
+        tellAssistiveTools(QAccessible::Focus, current.row());
+}
+
+void TopicList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!deselected.isEmpty())
+        tellAssistiveTools(QAccessible::SelectionRemove, deselected.indexes().first().row());
+    if (!selected.isEmpty())
+        tellAssistiveTools(QAccessible::Selection, selected.indexes().first().row());
+}
+
+void TopicList::tellAssistiveTools(QAccessible::Event what, int row)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, what);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TopicList::keyPressEvent(QKeyEvent *event)

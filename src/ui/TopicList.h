@@ -7,6 +7,7 @@
 #include "FlatFrame.h"
 #include "TopicListModel.h"
 
+#include <QAccessible>
 #include <QBasicTimer>
 #include <QTreeView>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     int rowCount() const { return rows_.rowCount(); }
     QString rowTitle(int row) const { return rows_.title(row); }
     QRect rowRect(int row) const { return visualRect(rows_.index(row, 1)); }
+    // The whole row, both columns, in the viewport.
+    QRect rowBounds(int row) const;
+    // The row the keys move from, or -1.
+    int currentRow() const { return currentIndex().row(); }
 
     // The selected row, counted from 0, or -1.
     int selectedRow() const;
@@ -57,6 +62,9 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -68,6 +76,7 @@ private:
     int rowHeight() const;
     void paintGrid();
     void stopHover();
+    void tellAssistiveTools(QAccessible::Event what, int row);
 
     TopicListModel rows_;
     const FlatFrame frame_ = {FlatFrame::outerAndInner()};
