@@ -9,6 +9,7 @@
 #include "CollectionLayout.h"
 #include "ErrorText.h"
 #include "FileAccess.h"
+#include "FocusAnnouncer.h"
 #include "ForumIndexReader.h"
 #include "IoFailure.h"
 #include "JpegImage.h"
@@ -120,6 +121,7 @@ void TfrmMain::describeForAssistiveTools()
 {
     qm::SetAccessibleRole(this, QAccessible::Window);
     setAccessibleName(qm::ApplicationTitle());
+    qm::AnnounceFocusWhenToolsListen();
     for (QWidget *decoration : {static_cast<QWidget *>(imgBackground),
                                 static_cast<QWidget *>(Bevel1), static_cast<QWidget *>(Bevel2)})
         qm::LeaveOutOfAccessibleTree(decoration);

@@ -142,11 +142,15 @@ def pairs_problem(events, holder, gained_names):
 
 
 def main():
+    # The screen reader starts after the window has come up and taken the focus.
+    program = subprocess.Popen([os.path.join(COLLECTION, "quillmoor")])
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "quillmoor"],
+                   check=True, capture_output=True, timeout=20)
+    time.sleep(1.0)
     subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "/org/a11y/bus",
                     "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                     "string:IsEnabled", "variant:boolean:true"], check=True)
     events = Events()
-    program = subprocess.Popen([os.path.join(COLLECTION, "quillmoor")])
     try:
         window = application()[0]
         pump(1.0)
