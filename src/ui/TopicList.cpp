@@ -110,6 +110,11 @@ int TopicList::selectedRow() const
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+void TopicList::selectRow(int row)
+{
+    setCurrentIndex(rows_.index(row, 0));
+}
+
 bool TopicList::event(QEvent *event)
 {
     const bool handled = QTreeView::event(event);

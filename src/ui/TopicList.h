@@ -49,6 +49,8 @@ public:
 
     // The selected row, counted from 0, or -1.
     int selectedRow() const;
+    // Selects a row as the keys do, without raising anything.
+    void selectRow(int row);
 
     // Typing searches the rows' own texts, which are empty: it finds nothing, titles
     // included.

@@ -12,13 +12,28 @@ namespace qm {
 
 namespace {
 
-// One row of the list: a selectable item named by its title.
-class RowAccessible : public QAccessibleInterface
+// One row of the list: a selectable item named by its title, the one cell of its row.
+class RowAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
     RowAccessible(TopicList *list, int row) : list_(list), row_(row) {}
 
     int row() const { return row_; }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface *>(this)
+                   : nullptr;
+    }
+    bool isSelected() const override { return isValid() && list_->selectedRow() == row_; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
 
     bool isValid() const override { return list_ && row_ < list_->rowCount(); }
     QObject *object() const override { return nullptr; }
@@ -56,7 +71,7 @@ public:
         }
         s.selectable = true;
         s.focusable = true;
-        s.selected = list_->selectedRow() == row_;
+        s.selected = isSelected();
         s.focused = list_->hasFocus() && list_->currentRow() == row_;
         if (!list_->viewport()->rect().intersects(list_->rowBounds(row_)))
             s.offscreen = s.invisible = true;
@@ -81,6 +96,13 @@ TopicListAccessible::~TopicListAccessible()
 {
     QObject::disconnect(reset_);
     forgetRows();
+}
+
+void *TopicListAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
 }
 
 TopicList *TopicListAccessible::list() const
@@ -126,6 +148,47 @@ QAccessibleInterface *TopicListAccessible::childAt(int x, int y) const
 QAccessibleInterface *TopicListAccessible::focusChild() const
 {
     return list()->hasFocus() ? child(list()->currentRow()) : nullptr;
+}
+
+QAccessibleInterface *TopicListAccessible::cellAt(int row, int column) const
+{
+    return column == 0 ? child(row) : nullptr;
+}
+
+QList<QAccessibleInterface *> TopicListAccessible::selectedCells() const
+{
+    QList<QAccessibleInterface *> cells;
+    for (const int row : selectedRows())
+        cells.append(child(row));
+    return cells;
+}
+
+QList<int> TopicListAccessible::selectedRows() const
+{
+    const int row = list()->selectedRow();
+    return row < 0 ? QList<int>() : QList<int>{row};
+}
+
+bool TopicListAccessible::isRowSelected(int row) const
+{
+    return row >= 0 && list()->selectedRow() == row;
+}
+
+// A tool selects as the keys do: the row is selected, not shown.
+bool TopicListAccessible::selectRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    list()->selectRow(row);
+    return true;
+}
+
+bool TopicListAccessible::unselectRow(int row)
+{
+    if (!isRowSelected(row))
+        return false;
+    list()->clearSelection();
+    return true;
 }
 
 } // namespace qm

@@ -147,6 +147,21 @@ private Q_SLOTS:
             list->childAt(list->child(0)->rect().center().x(), list->child(0)->rect().center().y()),
             list->child(0));
 
+        // Tools read and change the selection through the list's table; a row they select
+        // is not shown.
+        QAccessibleTableInterface *table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->selectedRows(), QList<int>{1});
+        QCOMPARE(table->cellAt(0, 0), list->child(0));
+        QCOMPARE(list->child(1)->tableCellInterface()->rowIndex(), 1);
+        QVERIFY(table->selectRow(0));
+        QCOMPARE(w.ListView1->selectedRow(), 0);
+        QCOMPARE(table->selectedRows(), QList<int>{0});
+        QCOMPARE(w.RichEdit1->toPlainText(), QString());
+        QVERIFY(!table->selectRow(2));
+        QVERIFY(table->unselectRow(0));
+        QCOMPARE(table->selectedRowCount(), 0);
+
         // A new page makes new items.
         h.clickRadio(w.optHome);
         QCOMPARE(list->childCount(), 1);

@@ -177,7 +177,9 @@ def run(window, events):
     keys("shift+Tab", "Down", "Down", "Down")
     check("rows by the arrows", pairs_problem(events, TAB_ORDER[0], ["问题标题"] + TITLES[:3]))
     selected = [name for (name, d) in events.of("object:state-changed:selected") if d == 1]
-    check("rows selected", None if selected == TITLES[:3] else f"selected {selected}")
+    table = rows.queryTable().getSelectedRows()
+    check("rows selected", None if selected == TITLES[:3] and table == [2]
+          else f"selected {selected}, the table's rows {table}")
     check("arrows show nothing", None if text_of(lower) == "" else "a pane changed")
 
     keys("Up", "Up", "Return")
