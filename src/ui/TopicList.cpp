@@ -210,9 +210,8 @@ void TopicList::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (IsChoosingKey(*event)) {
-        if (selectedRow() >= 0)
-            Q_EMIT chosenByKey();
+    if (IsChoosingKey(*event) && selectedRow() >= 0) {
+        Q_EMIT chosenByKey();
         return;
     }
     stopHover(); // a pending hover must not undo a move made with the keys

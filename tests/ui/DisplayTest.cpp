@@ -130,6 +130,8 @@ private Q_SLOTS:
             << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << true << false;
         QTest::newRow("Return, nothing selected")
             << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << false;
+        QTest::newRow("Space, nothing selected")
+            << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << false;
         QTest::newRow("Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << true << false;
     }
 
