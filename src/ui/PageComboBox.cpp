@@ -93,9 +93,7 @@ void PageComboBox::addEntry(const Bytes &text)
 
 void PageComboBox::selectFromCode(int index)
 {
-    const QSignalBlocker fromCode(this);
-    putEntriesInPlace();
-    setCurrentIndex(index);
+    putEntriesInPlace(index);
 }
 
 // Entries added without a clear go after the ones in place.
@@ -112,14 +110,17 @@ QStandardItemModel &PageComboBox::pendingEntries()
     return *pending_;
 }
 
-// The toolkit selects the first entry of a new model: that is the one change tools hear.
-void PageComboBox::putEntriesInPlace()
+// The toolkit selects the first entry of a new model, which is the entry chosen after a
+// rebuild: tools hear that one change.
+void PageComboBox::putEntriesInPlace(int selected)
 {
-    if (!pending_)
-        return;
-    QStandardItemModel *entries = pending_.release();
-    entries->setParent(this); // the toolkit deletes the models its combo box owns
-    setModel(entries);
+    const QSignalBlocker fromCode(this);
+    if (pending_) {
+        QStandardItemModel *entries = pending_.release();
+        entries->setParent(this); // the toolkit deletes the models its combo box owns
+        setModel(entries);
+    }
+    setCurrentIndex(selected);
 }
 
 Bytes PageComboBox::text() const
@@ -134,10 +135,8 @@ Bytes PageComboBox::text() const
 // opens above; the list starts right below the control or ends right above it.
 void PageComboBox::showPopup()
 {
-    {
-        const QSignalBlocker fromCode(this);
-        putEntriesInPlace();
-    }
+    if (pending_)
+        putEntriesInPlace(-1); // added entries select nothing
     QComboBox::showPopup();
     QWidget *list = view()->parentWidget();
     const int top = mapToGlobal(QPoint(0, 0)).y();

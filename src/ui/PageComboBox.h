@@ -45,7 +45,7 @@ protected:
 
 private:
     QStandardItemModel &pendingEntries();
-    void putEntriesInPlace();
+    void putEntriesInPlace(int selected);
 
     const FlatFrame frame_ = {FlatFrame::outerOnly()};
     std::unique_ptr<QStandardItemModel> pending_; // entries changed since the last selection
