@@ -4,7 +4,8 @@
 # Runs inside a private session bus (screen_reader_test.sh): turns the accessibility bus
 # on, starts the program from QUILLMOOR_COLLECTION, and checks what a screen reader hears
 # of the tree, Tab, the arrows in the topic list, Return on a row, the drop-down's changes
-# and the panes' copy. Presses real keys with xdotool and reads the real clipboard.
+# and the panes' copy, and ends it by the exit button's action. Presses real keys with
+# xdotool and reads the real clipboard.
 import os
 import subprocess
 import sys
@@ -155,9 +156,16 @@ def main():
         window = application()[0]
         pump(1.0)
         run(window, events)
+        # The exit button's own action ends the program as a click does.
+        exit_button = by_name(window, "push button", "退出").queryAction()
+        names = [exit_button.getName(i) for i in range(exit_button.nActions)]
+        exit_button.doAction(names.index("Press"))
+        status = program.wait(timeout=10)
+        check("exit by its action", None if status == 0 else f"status {status}")
     finally:
-        program.kill()
-        program.wait()
+        if program.poll() is None:
+            program.kill()
+            program.wait()
 
 
 def run(window, events):
