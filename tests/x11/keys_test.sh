@@ -211,6 +211,7 @@ read -r x y w h < <(other_window)
 echo "ok: long path box"
 
 # The window manager's close (Alt+F4) ends the program as the exit picture does.
+command -v openbox >/dev/null || fail "openbox (Debian package openbox) is needed for the close by the window manager"
 kill "$app_pid" && wait "$app_pid" || true
 start_xvfb 1024x768
 HOME=$work/home openbox >/dev/null 2>&1 &
