@@ -6,6 +6,8 @@
 #include "DisplayPlatform.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "SessionBus.h"
+#include "StartRefusal.h"
 #include "UntMain.h"
 
 #include <QApplication>
@@ -16,24 +18,16 @@
 
 int main(int argc, char *argv[])
 {
-    if (!qm::DisplayNamed()) {
-        std::fputs("Quillmoor needs a graphical display; on a machine without one, run it as "
-                   "\"xvfb-run quillmoor\".\n",
-                   stderr);
-        return 1;
-    }
     const long descriptors = qm::RaiseDescriptorLimit();
-    if (descriptors < qm::MinimumDescriptors) {
-        std::fprintf(stderr,
-                     "Quillmoor needs at least %ld open files but may open only %ld; raise the "
-                     "limit (ulimit -n %ld) and start it again.\n",
-                     qm::MinimumDescriptors, descriptors, qm::MinimumDescriptors);
+    qm::ChooseDisplayPlatform();
+    if (const auto refusal = qm::StartRefusal(descriptors)) {
+        std::fputs(refusal->c_str(), stderr);
         return 1;
     }
     // Reading the system's font configuration takes about as long as connecting to the
     // display: it runs on another core meanwhile, and the fonts are set up once it is read.
     std::thread fontConfiguration([] { FcInit(); });
-    qm::ChooseDisplayPlatform();
+    qm::KeepToTheUsersSessionBus();
     // The program takes no command line: the toolkit sees the program name only.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);

@@ -13,6 +13,7 @@ namespace qm {
 namespace {
 
 constexpr char RoleProperty[] = "qmAccessibleRole";
+constexpr char DecorationProperty[] = "qmDecoration";
 
 class RoleAccessible : public QAccessibleWidget
 {
@@ -39,7 +40,31 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
+    int childCount() const override { return int(shownChildren().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        return QAccessible::queryAccessibleInterface(shownChildren().value(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(shownChildren().indexOf(child->object())) : -1;
+    }
+
 private:
+    // The child widgets a tool sees, as the toolkit counts them, without the decorations.
+    QObjectList shownChildren() const
+    {
+        QObjectList shown;
+        for (QObject *child : widget()->children()) {
+            const auto *w = qobject_cast<QWidget *>(child);
+            if (w && !w->isWindow() && !w->property(DecorationProperty).toBool())
+                shown.append(child);
+        }
+        return shown;
+    }
+
     void click() const
     {
         QWidget *target = widget();
@@ -74,6 +99,15 @@ void SetAccessibleRole(QWidget *widget, QAccessible::Role role)
     }();
     (void)installed;
     widget->setProperty(RoleProperty, QVariant::fromValue(role));
+}
+
+} // namespace qm
+
+namespace qm {
+
+void LeaveOutOfAccessibleTree(QWidget *widget)
+{
+    widget->setProperty(DecorationProperty, true);
 }
 
 } // namespace qm

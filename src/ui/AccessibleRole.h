@@ -15,4 +15,8 @@ namespace qm {
 // Call it before anything asks for the widget's accessible interface.
 void SetAccessibleRole(QWidget *widget, QAccessible::Role role);
 
+// Leaves a widget that only decorates (a picture behind the controls, a frame around them)
+// out of what assistive tools see of its parent, when the parent has a role set as above.
+void LeaveOutOfAccessibleTree(QWidget *widget);
+
 } // namespace qm

@@ -4,6 +4,8 @@
 #include "DisplayPlatform.h"
 
 #include <cstdlib>
+#include <string_view>
+#include <xcb/xcb.h>
 
 namespace qm {
 
@@ -17,6 +19,20 @@ bool set(const char *value)
 bool setInEnvironment(const char *name)
 {
     return set(std::getenv(name));
+}
+
+// "xcb", or "xcb:" followed by the plugin's options.
+bool isX11(std::string_view platform)
+{
+    return platform == "xcb" || platform.starts_with("xcb:");
+}
+
+bool answers(const char *display)
+{
+    xcb_connection_t *connection = xcb_connect(display, nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return connected;
 }
 
 } // namespace
@@ -38,6 +54,17 @@ bool DisplayNamed()
 {
     return setInEnvironment("DISPLAY") || setInEnvironment("WAYLAND_DISPLAY") ||
            setInEnvironment("QT_QPA_PLATFORM");
+}
+
+std::optional<std::string> UnreachableXDisplay()
+{
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || !isX11(platform))
+        return std::nullopt;
+    const char *display = std::getenv("DISPLAY");
+    if (answers(display))
+        return std::nullopt;
+    return std::string(display ? display : "");
 }
 
 void ChooseDisplayPlatform()

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace qm {
 
 // The window places itself on the screen, which an X server allows and a Wayland compositor
@@ -19,5 +22,10 @@ bool DisplayNamed();
 // Sets QT_QPA_PLATFORM by that rule from the process environment; call it before the
 // application object is made.
 void ChooseDisplayPlatform();
+
+// The X display that the chosen platform would open and that does not answer, or nothing
+// when it answers or another platform is chosen. The toolkit aborts on such a display, so
+// the program asks first.
+std::optional<std::string> UnreachableXDisplay();
 
 } // namespace qm

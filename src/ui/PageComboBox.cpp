@@ -3,8 +3,10 @@
 
 #include "PageComboBox.h"
 
+#include "AccessibleFactory.h"
 #include "FlatLook.h"
 #include "Fonts.h"
+#include "PageComboAccessible.h"
 #include "TextForDisplay.h"
 #include "ToolkitKeys.h"
 
@@ -61,6 +63,7 @@ private:
 
 PageComboBox::PageComboBox(QWidget *parent) : QComboBox(parent)
 {
+    InstallAccessibleFactory<PageComboBox, PageComboAccessible>();
     auto *style = new DropDownStyle;
     style->setParent(this);
     setStyle(style);
@@ -78,26 +81,52 @@ PageComboBox::PageComboBox(QWidget *parent) : QComboBox(parent)
 
 void PageComboBox::clearEntries()
 {
-    const QSignalBlocker fromCode(this);
-    clear();
+    pending_ = std::make_unique<QStandardItemModel>();
 }
 
 void PageComboBox::addEntry(const Bytes &text)
 {
-    const QSignalBlocker fromCode(this);
-    const int selected = currentIndex();
-    addItem(DisplayText(text), QByteArray(text.data(), qsizetype(text.size())));
-    setCurrentIndex(selected); // adding selects nothing, unlike QComboBox's first entry
+    auto *entry = new QStandardItem(DisplayText(text));
+    entry->setData(QByteArray(text.data(), qsizetype(text.size())), EntryBytes);
+    pendingEntries().appendRow(entry);
 }
 
 void PageComboBox::selectFromCode(int index)
 {
+    putEntriesInPlace(index);
+}
+
+// Entries added without a clear go after the ones in place.
+QStandardItemModel &PageComboBox::pendingEntries()
+{
+    if (!pending_) {
+        pending_ = std::make_unique<QStandardItemModel>();
+        for (int row = 0; row < count(); ++row) {
+            auto *entry = new QStandardItem(itemText(row));
+            entry->setData(itemData(row, EntryBytes), EntryBytes);
+            pending_->appendRow(entry);
+        }
+    }
+    return *pending_;
+}
+
+// The toolkit selects the first entry of a new model, which is the entry chosen after a
+// rebuild: tools hear that one change.
+void PageComboBox::putEntriesInPlace(int selected)
+{
     const QSignalBlocker fromCode(this);
-    setCurrentIndex(index);
+    if (pending_) {
+        QStandardItemModel *entries = pending_.release();
+        entries->setParent(this); // the toolkit deletes the models its combo box owns
+        setModel(entries);
+    }
+    setCurrentIndex(selected);
 }
 
 Bytes PageComboBox::text() const
 {
+    if (pending_)
+        return {};
     const QByteArray bytes = currentData(EntryBytes).toByteArray();
     return Bytes(bytes.constData(), std::size_t(bytes.size()));
 }
@@ -106,6 +135,8 @@ Bytes PageComboBox::text() const
 // opens above; the list starts right below the control or ends right above it.
 void PageComboBox::showPopup()
 {
+    if (pending_)
+        putEntriesInPlace(-1); // added entries select nothing
     QComboBox::showPopup();
     QWidget *list = view()->parentWidget();
     const int top = mapToGlobal(QPoint(0, 0)).y();

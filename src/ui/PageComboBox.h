@@ -7,6 +7,8 @@
 #include "FlatFrame.h"
 
 #include <QComboBox>
+#include <QStandardItemModel>
+#include <memory>
 
 namespace qm {
 
@@ -15,7 +17,8 @@ namespace qm {
 // user raises userChanged() once, after the selection has changed. Its list opens below it
 // (above when the screen has no room below), at least as wide as the control, with at most
 // eight entries and a scroll bar for the rest. While it has the focus its text is shown in
-// the selection colours.
+// the selection colours. Entries changed from code are put in place all at once when one is
+// selected, so that assistive tools hear one change of value, not one per entry.
 class PageComboBox : public QComboBox
 {
     Q_OBJECT
@@ -27,7 +30,7 @@ public:
     void addEntry(const Bytes &text);
     void selectFromCode(int index);
 
-    int itemIndex() const { return currentIndex(); }
+    int itemIndex() const { return pending_ ? -1 : currentIndex(); }
     // The selected entry's text; empty while none is selected.
     Bytes text() const;
 
@@ -41,7 +44,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QStandardItemModel &pendingEntries();
+    void putEntriesInPlace(int selected);
+
     const FlatFrame frame_ = {FlatFrame::outerOnly()};
+    std::unique_ptr<QStandardItemModel> pending_; // entries changed since the last selection
 };
 
 } // namespace qm

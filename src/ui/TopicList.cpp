@@ -3,10 +3,12 @@
 
 #include "TopicList.h"
 
+#include "AccessibleFactory.h"
 #include "FlatLook.h"
 #include "Fonts.h"
 #include "Palette.h"
 #include "ToolkitKeys.h"
+#include "TopicListAccessible.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -45,10 +47,20 @@ public:
     static int RowHeight(const QFontMetrics &metrics) { return std::max(16, metrics.height()) + 2; }
 };
 
+// Return, Enter or Space alone: the keys that open the selected row.
+bool IsChoosingKey(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const int k = key.key();
+    return modifiers == Qt::NoModifier &&
+           (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space);
+}
+
 } // namespace
 
 TopicList::TopicList(QWidget *parent) : QTreeView(parent)
 {
+    InstallAccessibleFactory<TopicList, TopicListAccessible>();
     setModel(&rows_);
     for (int c = 0; c < TopicListModel::Columns; ++c)
         setColumnHidden(c, true);
@@ -87,10 +99,20 @@ void TopicList::showTitles(const std::vector<BytesView> &titles)
     scrollToTop();
 }
 
+QRect TopicList::rowBounds(int row) const
+{
+    return visualRect(rows_.index(row, 0)).united(visualRect(rows_.index(row, 1)));
+}
+
 int TopicList::selectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TopicList::selectRow(int row)
+{
+    setCurrentIndex(rows_.index(row, 0));
 }
 
 bool TopicList::event(QEvent *event)
@@ -151,10 +173,45 @@ QModelIndex TopicList::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     return rows_.index(std::clamp(row, 0, rowCount() - 1), column);
 }
 
+// The toolkit's report view tells assistive tools about cells, counted with the headings;
+// they are told about rows here instead.
+void TopicList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    for (const QModelIndex &row : {previous, current}) {
+        if (row.isValid())
+            viewport()->update(rowBounds(row.row()));
+    }
+    if (current.isValid() && hasFocus())
+        tellAssistiveTools(QAccessible::Focus, current.row());
+}
+
+void TopicList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!deselected.isEmpty())
+        tellAssistiveTools(QAccessible::SelectionRemove, deselected.indexes().first().row());
+    if (!selected.isEmpty())
+        tellAssistiveTools(QAccessible::Selection, selected.indexes().first().row());
+}
+
+void TopicList::tellAssistiveTools(QAccessible::Event what, int row)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, what);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TopicList::keyPressEvent(QKeyEvent *event)
 {
     if (IsToolkitOnlyKey(*event)) {
         event->ignore();
+        return;
+    }
+    if (IsChoosingKey(*event) && selectedRow() >= 0) {
+        Q_EMIT chosenByKey();
         return;
     }
     stopHover(); // a pending hover must not undo a move made with the keys

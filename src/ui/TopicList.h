@@ -7,6 +7,7 @@
 #include "FlatFrame.h"
 #include "TopicListModel.h"
 
+#include <QAccessible>
 #include <QBasicTimer>
 #include <QTreeView>
 #include <vector>
@@ -15,7 +16,9 @@ namespace qm {
 
 // The topic list: a report view without headings, grid lines, whole rows selected one at a
 // time. A row becomes selected when the pointer rests on it for the hover time; only a
-// left click raises clicked(), wherever in the list it lands. The selection is shown only
+// left click raises clicked(), wherever in the list it lands, and Return or Space on the
+// selected row raise chosenByKey(), so that the keyboard reaches what a click shows; moving
+// the selection with the keys alone raises neither. The selection is shown only
 // while the list has the focus. It starts without columns, so rows stay invisible until
 // columns are added.
 class TopicList : public QTreeView
@@ -39,9 +42,15 @@ public:
     int rowCount() const { return rows_.rowCount(); }
     QString rowTitle(int row) const { return rows_.title(row); }
     QRect rowRect(int row) const { return visualRect(rows_.index(row, 1)); }
+    // The whole row, both columns, in the viewport.
+    QRect rowBounds(int row) const;
+    // The row the keys move from, or -1.
+    int currentRow() const { return currentIndex().row(); }
 
     // The selected row, counted from 0, or -1.
     int selectedRow() const;
+    // Selects a row as the keys do, without raising anything.
+    void selectRow(int row);
 
     // Typing searches the rows' own texts, which are empty: it finds nothing, titles
     // included.
@@ -49,11 +58,15 @@ public:
 
 Q_SIGNALS:
     void clicked();
+    void chosenByKey();
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -65,6 +78,7 @@ private:
     int rowHeight() const;
     void paintGrid();
     void stopHover();
+    void tellAssistiveTools(QAccessible::Event what, int row);
 
     TopicListModel rows_;
     const FlatFrame frame_ = {FlatFrame::outerAndInner()};

@@ -9,6 +9,7 @@
 #include "CollectionLayout.h"
 #include "ErrorText.h"
 #include "FileAccess.h"
+#include "FocusAnnouncer.h"
 #include "ForumIndexReader.h"
 #include "IoFailure.h"
 #include "JpegImage.h"
@@ -34,6 +35,9 @@ constexpr QSize WindowSize = qm::figures::Window.size();
 constexpr std::size_t MaxItemBytes = 16u << 20;
 
 const QString InitialisationError = QStringLiteral("初始化错误");
+// What the drop-down list chooses, for assistive tools.
+const QString PageChoice = QStringLiteral("页面");
+const QString CategoryChoice = QStringLiteral("分类");
 const qm::Bytes PageWord = "\xB5\xDA";   // 第
 const qm::Bytes PageSuffix = "\xD2\xB3"; // 页
 
@@ -111,17 +115,16 @@ void TfrmMain::buildLayout()
 
 // What a screen reader says for each control. The window's caption stays empty, so it is
 // named here; the list and the panes take the captions drawn above them; the drop-down
-// list and the radio buttons read their choice and caption themselves.
+// list is named by what it chooses, as the source is switched; the radio buttons read
+// their captions themselves. The background and the frames only decorate.
 void TfrmMain::describeForAssistiveTools()
 {
     qm::SetAccessibleRole(this, QAccessible::Window);
     setAccessibleName(qm::ApplicationTitle());
-    qm::SetAccessibleRole(imgBackground, QAccessible::Graphic);
-    imgBackground->setAccessibleName(qm::ApplicationTitle());
-    qm::SetAccessibleRole(Bevel1, QAccessible::Border);
-    Bevel1->setAccessibleName(QStringLiteral("来源和页面"));
-    qm::SetAccessibleRole(Bevel2, QAccessible::Border);
-    Bevel2->setAccessibleName(QStringLiteral("退出栏"));
+    qm::AnnounceFocusWhenToolsListen();
+    for (QWidget *decoration : {static_cast<QWidget *>(imgBackground),
+                                static_cast<QWidget *>(Bevel1), static_cast<QWidget *>(Bevel2)})
+        qm::LeaveOutOfAccessibleTree(decoration);
     qm::SetAccessibleRole(imgExit, QAccessible::Button);
     imgExit->setAccessibleName(imgExit->toolTip());
     ListView1->setAccessibleName(qm::TabCaptions::Titles);
@@ -149,6 +152,7 @@ void TfrmMain::connectHandlers()
     handle(optHK, &qm::SourceRadioButton::userClicked, &TfrmMain::optHKClick);
     handle(comPage, &qm::PageComboBox::userChanged, &TfrmMain::comPageChange);
     handle(ListView1, &qm::TopicList::clicked, &TfrmMain::ListView1Click);
+    handle(ListView1, &qm::TopicList::chosenByKey, &TfrmMain::ListView1Click);
     handle(imgExit, &qm::PictureBox::clicked, &TfrmMain::imgExitClick);
     handle(N1, &QAction::triggered, &TfrmMain::N1Click);
     handle(N2, &QAction::triggered, &TfrmMain::N2Click);
@@ -284,6 +288,7 @@ void TfrmMain::ShowInfo2(qm::Bytes id)
 void TfrmMain::optHomeClick(QObject *Sender)
 {
     comPage->clearEntries();
+    comPage->setAccessibleName(optHome->isChecked() ? CategoryChoice : PageChoice);
     if (optHome->isChecked()) {
         for (int slot = 1; slot <= decltype(global_.Categories)::Capacity; ++slot)
             comPage->addEntry(global_.Categories[slot].Name);

@@ -49,16 +49,13 @@ private Q_SLOTS:
             QString name;
         } expected[] = {
             {&w, QAccessible::Window, QStringLiteral("Quillmoor")},
-            {w.imgBackground, QAccessible::Graphic, QStringLiteral("Quillmoor")},
-            {w.Bevel1, QAccessible::Border, QStringLiteral("来源和页面")},
-            {w.Bevel2, QAccessible::Border, QStringLiteral("退出栏")},
             {w.imgExit, QAccessible::Button, QStringLiteral("退出")},
             {w.RichEdit1, QAccessible::EditableText, QStringLiteral("问题详情")},
             {w.RichEdit2, QAccessible::EditableText, QStringLiteral("专家解答")},
-            {w.comPage, QAccessible::ComboBox, QStringLiteral("第1页")},
+            {w.comPage, QAccessible::ComboBox, QStringLiteral("页面")},
             {w.optHome, QAccessible::RadioButton, QStringLiteral("大陆")},
             {w.optHK, QAccessible::RadioButton, QStringLiteral("港台")},
-            {w.ListView1, QAccessible::Tree, QStringLiteral("问题标题")},
+            {w.ListView1, QAccessible::List, QStringLiteral("问题标题")},
         };
         for (const auto &e : expected) {
             QAccessibleInterface *iface = of(e.control);
@@ -69,14 +66,20 @@ private Q_SLOTS:
         QVERIFY(of(w.RichEdit2)->state().readOnly);
     }
 
-    // A control added later without a name or a role of its own shows up here.
+    // A control added later without a name or a role of its own shows up here; the
+    // background and the frames only decorate and are left out.
     void noChildOfTheWindowIsUnnamed()
     {
         FixtureCollection c;
         writeCollection(c);
         WindowHarness h(c);
-        QAccessibleInterface *window = of(h.window.get());
-        QCOMPARE(window->childCount(), 10);
+        TfrmMain &w = *h.window;
+        QAccessibleInterface *window = of(&w);
+        QCOMPARE(window->childCount(), 7);
+        for (QWidget *decoration :
+             {static_cast<QWidget *>(w.imgBackground), static_cast<QWidget *>(w.Bevel1),
+              static_cast<QWidget *>(w.Bevel2)})
+            QCOMPARE(window->indexOfChild(of(decoration)), -1);
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface *child = window->child(i);
             QVERIFY(child);
@@ -96,14 +99,74 @@ private Q_SLOTS:
         QVERIFY(of(w.optHK)->state().checked);
         QVERIFY(!of(w.optHome)->state().checked);
 
+        QAccessibleValueInterface *value = of(w.comPage)->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), 1);
         h.choose(3);
         QCOMPARE(of(w.comPage)->text(QAccessible::Value), QStringLiteral("第4页"));
+        QCOMPARE(value->currentValue().toInt(), 4);
+        QCOMPARE(value->maximumValue().toInt(), 18);
 
         h.clickRadio(w.optHome);
         QVERIFY(of(w.optHome)->state().checked);
         QVERIFY(!of(w.optHK)->state().checked);
         QCOMPARE(of(w.comPage)->text(QAccessible::Value), QStringLiteral("ActiveX技术"));
-        QCOMPARE(of(w.comPage)->text(QAccessible::Name), QStringLiteral("ActiveX技术"));
+        QCOMPARE(of(w.comPage)->text(QAccessible::Name), QStringLiteral("分类"));
+        QCOMPARE(value->currentValue().toInt(), 1);
+        QCOMPARE(value->maximumValue().toInt(), 23);
+    }
+
+    // Each row is one item named by its title, which says whether it has the focus and
+    // whether it is selected. (The events that tell tools so need the real bus.)
+    void rowsAreItemsNamedByTheirTitles()
+    {
+        FixtureCollection c;
+        writeCollection(c);
+        WindowHarness h(c);
+        TfrmMain &w = *h.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QAccessibleInterface *list = of(w.ListView1);
+        QCOMPARE(list->childCount(), 2);
+        const QStringList titles = {QStringLiteral("如何隐藏窗体"), QStringLiteral("Second")};
+        for (int row = 0; row < 2; ++row) {
+            QAccessibleInterface *item = list->child(row);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->text(QAccessible::Name), titles[row]);
+            QCOMPARE(list->indexOfChild(item), row);
+            QCOMPARE(item->parent(), list);
+        }
+        w.ListView1->setFocus();
+        QTest::keyClick(w.ListView1, Qt::Key_Down);
+        QTest::keyClick(w.ListView1, Qt::Key_Down);
+        QVERIFY(list->child(1)->state().selected);
+        QVERIFY(list->child(1)->state().focused);
+        QVERIFY(!list->child(0)->state().selected);
+        QCOMPARE(list->focusChild(), list->child(1));
+        QCOMPARE(
+            list->childAt(list->child(0)->rect().center().x(), list->child(0)->rect().center().y()),
+            list->child(0));
+
+        // Tools read and change the selection through the list's table; a row they select
+        // is not shown.
+        QAccessibleTableInterface *table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->selectedRows(), QList<int>{1});
+        QCOMPARE(table->cellAt(0, 0), list->child(0));
+        QCOMPARE(list->child(1)->tableCellInterface()->rowIndex(), 1);
+        QVERIFY(table->selectRow(0));
+        QCOMPARE(w.ListView1->selectedRow(), 0);
+        QCOMPARE(table->selectedRows(), QList<int>{0});
+        QCOMPARE(w.RichEdit1->toPlainText(), QString());
+        QVERIFY(!table->selectRow(2));
+        QVERIFY(table->unselectRow(0));
+        QCOMPARE(table->selectedRowCount(), 0);
+
+        // A new page makes new items.
+        h.clickRadio(w.optHome);
+        QCOMPARE(list->childCount(), 1);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("控件注册"));
+        QVERIFY(!list->child(1));
     }
 
     // The exit button's press action ends the program as a click does; the background

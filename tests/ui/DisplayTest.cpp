@@ -114,6 +114,48 @@ private Q_SLOTS:
         QCOMPARE(w.RichEdit1->toPlainText(), QString());
     }
 
+    // The keys that open a row show the selected one as a click does; with a modifier, or
+    // with nothing selected, they show nothing.
+    void keysOnTheSelectedRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true << true;
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true << true;
+        QTest::newRow("Ctrl+Return")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << true << false;
+        QTest::newRow("Return, nothing selected")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << false;
+        QTest::newRow("Space, nothing selected")
+            << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << false;
+        QTest::newRow("Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << true << false;
+    }
+
+    void keysOnTheSelectedRow()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, select);
+        QFETCH(bool, shows);
+        FixtureCollection c;
+        writeForum(c);
+        WindowHarness h(c);
+        TfrmMain &w = *h.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.ListView1->setFocus();
+        if (select)
+            QTest::keyClick(w.ListView1, Qt::Key_Down);
+        QTest::keyClick(w.ListView1, Qt::Key(key), modifiers);
+        QCOMPARE(w.RichEdit1->toPlainText(),
+                 shows ? QStringLiteral("How do I hide\na form?\n") : QString());
+        QCOMPARE(w.RichEdit2->toPlainText().isEmpty(), !shows);
+    }
+
     void hoverSelectsWithoutShowing()
     {
         FixtureCollection c;

@@ -204,6 +204,20 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 2);
         QCOMPARE(combo.maxVisibleItems(), 8);
         QVERIFY(!combo.isEditable());
+
+        // Entries rebuilt from code select nothing, also once the list is opened, and
+        // entries added without a clear go after the others.
+        QCOMPARE(combo.itemIndex(), -1);
+        QCOMPARE(combo.text(), Bytes());
+        combo.showPopup();
+        combo.hidePopup();
+        QCOMPARE(combo.itemIndex(), -1);
+        QCOMPARE(combo.count(), 1);
+        combo.addEntry("more");
+        combo.selectFromCode(1);
+        QCOMPARE(combo.count(), 2);
+        QCOMPARE(combo.text(), Bytes("more"));
+        QCOMPARE(changes.count(), 2);
     }
 
     void longParagraphsAreShownAsSeveral()

@@ -1,21 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quillmoor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program under limits on open files: too few are refused at once with a message
-# that says what to do; a low soft limit is raised; at the smallest accepted limit the
-# window starts, shows a topic and copies it.
+# The real program under limits on open files (too few are refused with the other start-up
+# refusals): a low soft limit is raised; at the smallest accepted limit the window starts,
+# shows a topic and copies it.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 
 make_collection "$work/coll"
 start_xvfb 1024x768
-
-status=0
-out=$(prlimit --nofile=16:16 "$work/coll/quillmoor" 2>&1) || status=$?
-[ "$status" = 1 ] || fail "with 16 open files allowed the program ended with status $status"
-grep -q 'ulimit -n 32' <<<"$out" || fail "no clear message with 16 open files: '$out'"
-[ -z "$(xdotool search --onlyvisible --class quillmoor 2>/dev/null || true)" ] ||
-  fail "a window appeared with 16 open files"
 
 # run_within SOFT:HARD: a topic shown and copied, then the exit picture.
 run_within() {

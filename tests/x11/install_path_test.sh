@@ -40,7 +40,6 @@ wait_window() {
 
 start_xvfb 1024x768
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" # the leak checker cannot run traced
-no_session_bus
 
 # name, folders of 200 bytes below the work folder, what start-up shows
 while read -r name depth shows; do

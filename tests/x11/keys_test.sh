@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Quillmoor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Keys and the pointer on the real window, judged by what the screen and the clipboard show:
-# the drop-down's open list and keys, the list's keys and hover selection, the drop-down's
-# focus cue, keys the toolkit adds outside the panes, and an error box holding a long path.
+# the drop-down's open list and keys, the list's keys and hover selection, the keys that
+# show the selected row, the drop-down's focus cue, keys the toolkit adds outside the panes,
+# an error box holding a long path, and the window manager's close.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 . "$here/look-lib.sh"
@@ -14,6 +15,17 @@ topics=("11:12:$(printf '长%.0s' $(seq 24))")
 for n in $(seq 2 31); do topics+=("${n}1:${n}2:Q$n 第${n}个问题"); done
 make_collection "$work/coll"
 forum_page "$work/coll/doc/1.htm" 1 "${topics[@]}"
+gbk_file "$work/coll/doc/messages/21.html" '<html><body>
+提问者：赵:<p>
+第二个问题的正文。
+<hr width=75%>
+</body></html>'
+gbk_file "$work/coll/doc/messages/22.html" '<html><body>
+回复者：钱:<p>
+回复：Q2:<p>
+第二个回答。
+<hr width=75%>
+</body></html>'
 start_xvfb 1024x768
 start_app "$work/coll"
 sleep 0.5
@@ -52,6 +64,15 @@ step() {
 }
 
 # Checks.
+replies=([0]=$'把 FormStyle 设为 fsStayOnTop 即可。\n也可以调用 SetWindowPos。' [1]='第二个回答。')
+
+# reply ROW: the lower pane holds the reply of row ROW's topic (copied with its own keys).
+check_reply() {
+  click 300 400 && xdotool key ctrl+a ctrl+c && sleep 0.3
+  local got
+  got=$(xclip -o -selection clipboard)
+  [ "$got" = "${replies[$1]}" ] || echo "the lower pane holds '$got'"
+}
 lavender=204,204,255
 highlight='b > 0.6 && r < 0.35'
 
@@ -150,6 +171,9 @@ list-first-page     | key:Page_Up                                    | rows 0 fi
 list-end            | key:End                                        | rows 7 later
 list-home           | key:Home                                       | rows 0 first
 list-typing         | type:Q                                         | rows 0 first
+arrows-show-nothing | click:$(row 2) mark key:Up,Up                  | clean
+return-shows-row    | key:Return                                     | reply 0
+space-shows-row     | key:Tab,Tab,Tab,Down,space                     | reply 1
 hover-selects       | click:$(row 0) move:$(row 3) wait:0.8          | rows 3 first
 hover-needs-rest    | move:$(row 5) wiggle:$(row 5) wait:0.9         | rows 3 first
 hover-after-rest    | wait:1.2                                       | rows 5 first
@@ -197,3 +221,17 @@ read -r x y w h < <(other_window)
 [ "$x" -gt 0 ] && [ $((x + w)) -lt 1024 ] && [ $((y + h)) -le 768 ] ||
   fail "the error box at $x $y, $w x $h, fills the screen's width"
 echo "ok: long path box"
+
+# The window manager's close (Alt+F4) ends the program as the exit picture does.
+command -v openbox >/dev/null || fail "openbox (Debian package openbox) is needed for the close by the window manager"
+kill "$app_pid" && wait "$app_pid" || true
+start_xvfb 1024x768
+HOME=$work/home openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 0.5
+start_app "$work/coll"
+sleep 0.5
+xdotool windowactivate --sync "$main_window" key alt+F4
+wait_exit 10 || fail "after Alt+F4 the program ended with status $?"
+kill "$wm_pid"
+echo "ok: alt+F4 closes"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quillmoor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A whole session under strace: the program must create, open for writing, rename or remove
-# no file, and the collection must be byte for byte as before.
+# A whole session under strace, without a session bus: the program must create, open for
+# writing, rename or remove no file, start no bus that outlives it, leave the home folder
+# empty, and the collection must be byte for byte as before.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 
@@ -18,14 +19,13 @@ gbk_file "$work/coll/doc/new/ActiveX技术/卸载控件.txt" '{\rtf1\ansi\ansicp
 before=$(cd "$work/coll" && find . -printf '%p %s %T@ %m\n' | sort && find . -type f -exec sha256sum {} + | sort)
 
 # Where the toolkit may keep its own files; everything else must stay untouched.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/home/.cache"
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+export HOME="$work/home" XDG_CACHE_HOME="$work/cache"
+mkdir -p "$HOME"
 
 start_xvfb 1024x768
 trace="$work/trace"
 # The leak checker cannot run under a tracer; the other real-window tests check for leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-no_session_bus
 # One file per thread (-ff), so that no call is split around another thread's.
 strace -ff -qq -y -o "$trace" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat \
   "$work/coll/quillmoor" >"$work/app.log" 2>&1 &
@@ -66,7 +66,7 @@ writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|rename|unlink|rmdir|mk
 # and locks), the user's cache folder (fontconfig refreshes its cache there when the
 # system's is stale), shared memory for pictures sent to the X server, and /dev/null, which
 # a library opens read-write to stand in for a missing standard stream.
-unexpected=$(printf '%s\n' "$writes" | grep -v -E "\"($XDG_RUNTIME_DIR|$HOME/.cache)/|\"/dev/shm/|\"/dev/null\"" | grep -v '^$' || true)
+unexpected=$(printf '%s\n' "$writes" | grep -v -E "\"($XDG_RUNTIME_DIR|$XDG_CACHE_HOME)/|\"/dev/shm/|\"/dev/null\"" | grep -v '^$' || true)
 [ -z "$unexpected" ] || fail "the program wrote:
 $unexpected"
 
@@ -85,6 +85,13 @@ for read in doc/messages/11.html doc/messages/12.html "doc/new/ActiveX技术/ind
     -e "<$(escaped "$(realpath "$work/coll/${read%%/*}")")>, \"$(escaped "${read#*/}")\"" "$trace" ||
     fail "the session never opened $read"
 done
+
+# A bus started for the program would live on with its environment (libdbus's autolaunch).
+for pid in $(pgrep -x dbus-daemon; pgrep -x dbus-launch); do
+  tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -q -x -F "HOME=$HOME" &&
+    fail "a bus outlived the program: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+done
+[ -z "$(ls -A "$HOME")" ] || fail "the home folder holds: $(cd "$HOME" && find . -mindepth 1)"
 
 after=$(cd "$work/coll" && find . -printf '%p %s %T@ %m\n' | sort && find . -type f -exec sha256sum {} + | sort)
 [ "$before" = "$after" ] || fail "the collection changed"

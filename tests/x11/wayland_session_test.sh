@@ -9,8 +9,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 command -v weston >/dev/null || fail "weston (Debian package weston) is needed for this test"
 
 make_collection "$work/coll"
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=headless-backend.so --socket=quillmoor-test --idle-time=0 \
   --width=1024 --height=768 >"$work/weston.log" 2>&1 &
 weston_pid=$!

@@ -10,6 +10,10 @@ set -euo pipefail
 : "${QUILLMOOR_FORUM_PAGE_WRITER:?path of the forum page writer}"
 
 work=$(mktemp -d /tmp/quillmoor-x11-XXXXXX)
+# No session bus but one a test starts itself (dbus-run-session), whatever the machine runs.
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 xvfb_pid=
 app_pid=
 cleanup() {
@@ -38,12 +42,6 @@ start_xvfb() {
   done
   [ -s "$work/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$work/display")"
-}
-
-# no_session_bus: the program gets no session bus and starts none of its own, which a tracer
-# would wait for after the program has ended.
-no_session_bus() {
-  export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 }
 
 # gbk_file PATH UTF8TEXT: writes UTF-8 text as code page 936 with CR LF line ends.

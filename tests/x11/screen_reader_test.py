@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quillmoor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs inside a private session bus (screen_reader_test.sh): turns the accessibility bus
+# on, starts the program from QUILLMOOR_COLLECTION, and checks what a screen reader hears
+# of the tree, Tab, the arrows in the topic list, Return on a row, the drop-down's changes
+# and the panes' copy, and ends it by the exit button's action. Presses real keys with
+# xdotool and reads the real clipboard.
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+COLLECTION = os.environ["QUILLMOOR_COLLECTION"]
+TITLES = ["如何让窗体总在最前", "Q2 第二个问题", "Q3 第三个问题", "Q4", "Q5"]
+QUESTION_1 = "怎样让一个窗体总是显示在其他窗口上面？\n最好不用定时器。"
+REPLY_1 = "把 FormStyle 设为 fsStayOnTop 即可。\n也可以调用 SetWindowPos。"
+# The window's controls in its tab order (only the selected radio button is a stop).
+TAB_ORDER = ["问题详情", "专家解答", "页面", "港台", "问题标题"]
+
+
+def fail(what):
+    print(f"FAIL: {what}")
+    sys.exit(1)
+
+
+def pump(seconds=0.4):
+    """Lets the bus deliver what the program sent meanwhile."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "120", *names], check=True)
+    pump()
+
+
+class Events:
+    """What the program announces, as (kind, source name, detail) in order."""
+
+    KINDS = ["object:state-changed:focused", "object:state-changed:selected",
+             "object:property-change:accessible-value"]
+
+    def __init__(self):
+        self.seen = []
+        pyatspi.Registry.registerEventListener(self.take, *self.KINDS)
+
+    def take(self, event):
+        try:
+            name = event.source.name
+        except Exception:
+            name = None
+        self.seen.append((event.type, name, event.detail1))
+
+    def clear(self):
+        pump(0.2)
+        self.seen = []
+
+    def of(self, kind):
+        return [(name, detail) for (k, name, detail) in self.seen if k == kind]
+
+
+def application():
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == "quillmoor" and app.childCount > 0:
+                return app
+        pump(0.1)
+    fail("the program never showed up on the accessibility bus")
+
+
+def by_name(node, role, name):
+    for child in node:
+        if child.getRoleName() == role and child.name == name:
+            return child
+    fail(f"no {role} named {name!r}")
+
+
+def every_node(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from every_node(child)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def check(name, problem):
+    if problem:
+        fail(f"{name}: {problem}")
+    print(f"ok: {name}")
+
+
+def tree_problem(window):
+    expected = [("push button", "退出"), ("text", "问题详情"), ("text", "专家解答"),
+                ("combo box", "页面"), ("radio button", "大陆"), ("radio button", "港台"),
+                ("list", "问题标题")]
+    got = [(c.getRoleName(), c.name) for c in window]
+    if (window.getRoleName(), window.name) != ("frame", "Quillmoor"):
+        return f"the window reads as {window.getRoleName()} {window.name!r}"
+    if got != expected:
+        return f"the window's controls read as {got}"
+    rows = by_name(window, "list", "问题标题")
+    items = [(c.getRoleName(), c.name) for c in rows]
+    if items != [("list item", t) for t in TITLES]:
+        return f"the topic list reads as {items}"
+    combo = by_name(window, "combo box", "页面")
+    if combo.queryValue().currentValue != 1:
+        return f"the drop-down's value is {combo.queryValue().currentValue}"
+    for node in every_node(window):
+        role = node.getRoleName()
+        if node is not window and role == "frame":
+            return f"{node.name!r} reads as a window"
+        if role in ("table column header", "table row header") and node.name:
+            return f"a hidden heading is named {node.name!r}"
+    return None
+
+
+def pairs_problem(events, holder, gained_names):
+    """Focus moves from holder through gained_names, each gain after the loss before it."""
+    focus = events.of("object:state-changed:focused")
+    gained = [name for (name, detail) in focus if detail == 1]
+    if gained != gained_names:
+        return f"focus went to {gained}, not {gained_names}"
+    for name, detail in focus:
+        if detail == 1:
+            if holder is not None:
+                return f"{name!r} gained the focus while {holder!r} kept it: {focus}"
+            holder = name
+        elif name == holder:
+            holder = None
+    return None
+
+
+def main():
+    # The screen reader starts after the window has come up and taken the focus.
+    program = subprocess.Popen([os.path.join(COLLECTION, "quillmoor")])
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "quillmoor"],
+                   check=True, capture_output=True, timeout=20)
+    time.sleep(1.0)
+    subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                    "string:IsEnabled", "variant:boolean:true"], check=True)
+    events = Events()
+    try:
+        window = application()[0]
+        pump(1.0)
+        run(window, events)
+        # The exit button's own action ends the program as a click does.
+        exit_button = by_name(window, "push button", "退出").queryAction()
+        names = [exit_button.getName(i) for i in range(exit_button.nActions)]
+        exit_button.doAction(names.index("Press"))
+        status = program.wait(timeout=10)
+        check("exit by its action", None if status == 0 else f"status {status}")
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+def run(window, events):
+    check("tree", tree_problem(window))
+    upper = by_name(window, "text", "问题详情")
+    lower = by_name(window, "text", "专家解答")
+    rows = by_name(window, "list", "问题标题")
+    combo = by_name(window, "combo box", "页面")
+
+    # Round the window from the upper pane, where the focus starts, back to it.
+    events.clear()
+    keys(*["Tab"] * len(TAB_ORDER))
+    check("tab order", pairs_problem(events, TAB_ORDER[0], TAB_ORDER[1:] + TAB_ORDER[:1]))
+
+    # Into the list backwards; each Down focuses and selects the next row.
+    events.clear()
+    keys("shift+Tab", "Down", "Down", "Down")
+    check("rows by the arrows", pairs_problem(events, TAB_ORDER[0], ["问题标题"] + TITLES[:3]))
+    selected = [name for (name, d) in events.of("object:state-changed:selected") if d == 1]
+    table = rows.queryTable().getSelectedRows()
+    check("rows selected", None if selected == TITLES[:3] and table == [2]
+          else f"selected {selected}, the table's rows {table}")
+    check("arrows show nothing", None if text_of(lower) == "" else "a pane changed")
+
+    keys("Up", "Up", "Return")
+    shown = (text_of(upper), text_of(lower))
+    check("return shows the row",
+          None if shown == (QUESTION_1, REPLY_1) else f"the panes read {shown}")
+
+    # The drop-down: a page chosen with the keys, then each source by its button.
+    x, y = window.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+    changes = []
+    for what, act, value in [
+            ("page", lambda: keys("shift+Tab", "shift+Tab", "Down"), 2),
+            ("categories", lambda: click(x + 140, y + 64), 1),
+            ("category", lambda: keys("shift+Tab", "Down"), 2),
+            ("forum", lambda: click(x + 212, y + 64), 1)]:
+        events.clear()
+        act()
+        pump()
+        heard = [n for (n, _) in events.of("object:property-change:accessible-value")]
+        if len(heard) != 1 or combo.queryValue().currentValue != value:
+            changes.append(f"{what}: {len(heard)} changes, value "
+                           f"{combo.queryValue().currentValue}")
+    check("one value change per choice", "; ".join(changes))
+    names = combo.name
+    check("drop-down named by its source", None if names == "页面" else f"named {names!r}")
+
+    # Copy from the upper pane with its own keys.
+    subprocess.run(["xclip", "-selection", "clipboard"], input=b"untouched", check=True)
+    pane = upper.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    click(pane.x + 20, pane.y + 20)
+    keys("ctrl+a", "ctrl+c")
+    copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                            check=True).stdout.decode()
+    check("copy", None if copied == text_of(upper).rstrip("\n") == QUESTION_1
+          else f"copied {copied!r}")
+
+
+def click(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+    pump()
+
+
+main()
