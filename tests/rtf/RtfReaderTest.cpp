@@ -88,6 +88,8 @@ private:
 private Q_SLOTS:
     void text_data();
     void text() { compareDescription(); }
+    void controlWordEnds_data();
+    void controlWordEnds() { compareDescription(); }
     void codePages_data();
     void codePages() { compareDescription(); }
     void unicode_data();
@@ -138,6 +140,26 @@ void RtfReaderTest::text_data()
            QStringLiteral("ab"));
     addRow("hidden text", R"({\rtf1 a{\v b}c\v d\v0 e})", QStringLiteral("ace"));
     addRow("nothing after the document's group", R"({\rtf1 a}b)", QStringLiteral("a"));
+}
+
+// A control word is lower-case letters, then a parameter of digits with an optional minus
+// sign; one space after it belongs to it, any other character is what follows.
+void RtfReaderTest::controlWordEnds_data()
+{
+    descriptionColumns();
+    addRow("an upper-case letter is text", R"({\rtf1 a\tabB\tB})", QStringLiteral("a\tBB"));
+    addRow("upper-case letters after a known word", R"({\rtf1\b ON\b0 OFF})",
+           QStringLiteral("{b:ON}OFF"));
+    addRow("an upper-case letter after a backslash is no word", R"({\rtf1 a\Bb})",
+           QStringLiteral("ab"));
+    addRow("text right after the parameter", R"({\rtf1\fs20X\fs30 Y})",
+           QStringLiteral("{pt=10:X}{pt=15:Y}"));
+    addRow("a minus sign before digits is the parameter's", R"({\rtf1\ri-360 x})",
+           QStringLiteral("[ri=-24]x"));
+    addRow("a minus sign without digits is text", R"({\rtf1\b-x})", QStringLiteral("{b:-x}"));
+    addRow("punctuation ends a word", R"({\rtf1\b;x\b0,y})", QStringLiteral("{b:;x},y"));
+    addRow("a space after the parameter is part of the word", R"({\rtf1\fs20  x})",
+           QStringLiteral("{pt=10: x}"));
 }
 
 void RtfReaderTest::codePages_data()
