@@ -10,6 +10,7 @@
 #include "Palette.h"
 #include "RtfFormats.h"
 #include "RtfReader.h"
+#include "TextBackgrounds.h"
 #include "TextForDisplay.h"
 
 #include <QKeyEvent>
@@ -160,6 +161,18 @@ void RichEditPane::keyPressEvent(QKeyEvent *event)
         break;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+// Rich text's backgrounds first, under the text and the selection that Qt draws.
+void RichEditPane::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(viewport());
+        const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        painter.translate(-scrolled);
+        PaintTextBackgrounds(painter, *document(), QRectF(event->rect().translated(scrolled)));
+    }
+    QTextEdit::paintEvent(event);
 }
 
 bool RichEditPane::event(QEvent *event)

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void skippedDestinations() { compareDescription(); }
     void characterFormats_data();
     void characterFormats() { compareDescription(); }
+    void raisedText_data();
+    void raisedText() { compareDescription(); }
     void underlineKinds_data();
     void underlineKinds() { compareDescription(); }
     void paragraphFormats_data();
@@ -309,6 +311,17 @@ void RtfReaderTest::characterFormats_data()
 }
 
 // Each kind shows in the nearest line Qt draws, and \ulnone and \ul0 end it.
+void RtfReaderTest::raisedText_data()
+{
+    descriptionColumns();
+    addRow("superscript and subscript", R"({\rtf1 a\super b\sub c\nosupersub d})",
+           QStringLiteral("a{super:b}{sub:c}d"));
+    addRow("raised and lowered", R"({\rtf1 a\up6 b\dn6 c\up0 d\dn e})",
+           QStringLiteral("a{up:b}{dn:c}d{dn:e}"));
+    addRow("\\plain and groups end both", R"({\rtf1 {\super\up4 a}b\sub c\plain d})",
+           QStringLiteral("{super up:a}b{sub:c}d"));
+}
+
 void RtfReaderTest::underlineKinds_data()
 {
     descriptionColumns();
@@ -350,6 +363,12 @@ void RtfReaderTest::paragraphFormats_data()
     addRow("indents in twips", R"({\rtf1\li600\ri300\fi-150 a})",
            QStringLiteral("[li=40 ri=20 fi=-10 tabs=L10,L18,L66…]a"));
     addRow("space before and after", R"({\rtf1\sb300\sa150 a})", QStringLiteral("[sb=20 sa=10]a"));
+    addRow("line spacing at least", R"({\rtf1\sl360 a})", QStringLiteral("[lh>=24]a"));
+    addRow("line spacing exactly", R"({\rtf1\sl-300 a})", QStringLiteral("[lh=20]a"));
+    addRow("line spacing as a multiple", R"({\rtf1\sl480\slmult1 a\par\sl360\slmult0 b})",
+           QStringLiteral("[lh=200%]a\n[lh>=24]b"));
+    addRow("single line spacing", R"({\rtf1\sl480\slmult1 a\par\sl0 b\par\sl480\pard c})",
+           QStringLiteral("[lh=200%]a\nb\nc"));
     addRow("\\pard resets", R"({\rtf1\qc\li300 a\par\pard b})",
            QStringLiteral("[center li=20 tabs=L28,L76,L124…]a\nb"));
     addRow("a paragraph takes the format in force at its end", R"({\rtf1 a\qc\par\pard b\qr})",
