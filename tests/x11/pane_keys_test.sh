@@ -122,6 +122,8 @@ xdotool click 5 click 5 && sleep 0.3
 expect "$(top_line)" 10 "two more notches show"
 xdotool click 4 && sleep 0.3
 expect "$(top_line)" 7 "one notch up shows"
+xdotool mousemove $((wx + 781)) $((wy + 450)) click 5 && sleep 0.3
+expect "$(top_line)" 10 "one notch over the scroll bar shows"
 echo "ok: each wheel notch scrolls by three whole lines"
 
 # Page Down brings the first line not shown whole to the top; Page Up takes it back down.
