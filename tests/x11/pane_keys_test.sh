@@ -92,11 +92,37 @@ squares() { printf '国%.0s' $(seq "$1"); }
 expect() { [ "$1" = "$2" ] || fail "$3: '$1', not '$2'"; }
 highlight='b > 0.6 && r < 0.35'
 
+# caret_drawn X LINE: whether the focused pane draws a caret at X (window coordinates,
+# within two pixels) on view line LINE: a line's height of dark pixels there in one of three
+# shots, which go when the focus leaves the pane and its caret with it. The focus comes back.
+caret_drawn() {
+  local i n most=0 y=$((ty + top0 + $2 * pitch)) h=$((bottom0 - top0))
+  for i in 1 2 3; do
+    window_shot "$shot"
+    n=$(count_where "$shot" $(($1 - 2)) "$y" 5 "$h" 'r < 0.4')
+    [ "$n" -gt "$most" ] && most=$n
+    sleep 0.2
+  done
+  xdotool key Tab && sleep 0.3
+  window_shot "$shot"
+  n=$(count_where "$shot" $(($1 - 2)) "$y" 5 "$h" 'r < 0.4')
+  xdotool key shift+Tab && sleep 0.3
+  [ $((most - n)) -ge $((h - 1)) ]
+}
+
 # The caret goes where the click lands; Shift+End selects to the line's end.
+text_x=$((tx + 4))
+click $((text_x + 2 * square + square / 4)) "$(line_y 4)" && sleep 0.3
+xdotool key shift+End ctrl+c && sleep 0.3
+expect "$(clipboard)" "$(squares 3)" "a click after two squares, Shift+End and Ctrl+C copy"
+click 400 "$(line_y 5)" && sleep 0.1
+caret_drawn $((text_x + 6 * square)) 5 || fail "no caret after the sixth line's end"
+xdotool key shift+Home ctrl+c && sleep 0.3
+expect "$(clipboard)" "$(squares 6)" "a click after the line's end, Shift+Home and Ctrl+C copy"
 click 13 "$(line_y 1)" && sleep 0.3
 xdotool key shift+End ctrl+c && sleep 0.3
 expect "$(clipboard)" "$(squares 2)" "Shift+End and Ctrl+C copy"
-echo "ok: click, Shift+End and copy"
+echo "ok: the caret where the click lands, Shift+End and Shift+Home select, Ctrl+C copies"
 
 xdotool key Down Home shift+Down shift+Down ctrl+c && sleep 0.3
 expect "$(clipboard)" "$(squares 3)"$'\n'"$(squares 4)" "Shift+Down selects lines"
