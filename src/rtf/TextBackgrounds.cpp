@@ -28,13 +28,43 @@ QRectF onLine(const QTextLine &line, int start, int end, const QFontMetricsF &me
                   QPointF(std::max(left, right), baseline + metrics.descent()));
 }
 
+bool isScript(const QTextCharFormat &format)
+{
+    const QTextCharFormat::VerticalAlignment place = format.verticalAlignment();
+    return place == QTextCharFormat::AlignSuperScript || place == QTextCharFormat::AlignSubScript;
+}
+
+// The font the text is drawn in: Qt draws superscripts and subscripts at two thirds.
+QFont drawnFont(const QTextCharFormat &format, const QFont &documentFont)
+{
+    QFont font = format.font().resolve(documentFont);
+    if (!isScript(format))
+        return font;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 2 / 3);
+    else
+        font.setPixelSize(font.pixelSize() * 2 / 3);
+    return font;
+}
+
+// How far Qt raises the text above the base line, as shares of the drawn font's height.
+double raiseShare(const QTextCharFormat &format)
+{
+    double percent = format.baselineOffset();
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        percent += format.superScriptBaseline();
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        percent -= format.subScriptBaseline();
+    return percent / 100;
+}
+
 void paintFragment(QPainter &painter, const QTextBlock &block, const QTextFragment &fragment,
                    const QPointF &origin)
 {
     const QTextCharFormat format = fragment.charFormat();
     const QColor colour = format.property(TextBackgroundProperty).value<QColor>();
-    const QFontMetricsF metrics(format.font().resolve(block.document()->defaultFont()));
-    const double raise = metrics.height() * format.baselineOffset() / 100;
+    const QFontMetricsF metrics(drawnFont(format, block.document()->defaultFont()));
+    const double raise = metrics.height() * raiseShare(format);
     const int start = fragment.position() - block.position();
     const int end = start + fragment.length();
     const QTextLayout *layout = block.layout();

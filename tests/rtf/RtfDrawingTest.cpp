@@ -76,13 +76,18 @@ std::vector<int> inkRowTops(const QImage &image)
     return tops;
 }
 
-// The rows that hold `colour` in column `x`.
-int rowsOf(const QImage &image, int x, QRgb colour)
+// The first and the last row that hold `colour` in column `x`.
+std::pair<int, int> rowsOf(const QImage &image, int x, QRgb colour)
 {
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y)
-        rows += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? 1 : 0;
-    return rows;
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) {
+            first = first < 0 ? y : first;
+            last = y;
+        }
+    }
+    return {first, last};
 }
 
 QImage drawn(const QByteArray &rtf)
@@ -209,35 +214,50 @@ void RtfDrawingTest::lineSpacing()
 void RtfDrawingTest::backgroundsAsTallAsTheText_data()
 {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QByteArray>("font"); // of the coloured text
-    QTest::newRow("highlight") << QByteArray("{\\highlight1 HH}") << QByteArray("");
+    QTest::addColumn<double>("points"); // of the coloured text; 0 for the pane's font
+    QTest::addColumn<double>("scale");  // of superscripts and subscripts, which set `points`
+    const double script = 2.0 / 3;
+    QTest::newRow("highlight") << QByteArray("{\\highlight1 HH}") << 0.0 << 1.0;
     QTest::newRow("highlight on spaced lines")
-        << QByteArray("\\sl600{\\highlight1 HH}") << QByteArray("");
+        << QByteArray("\\sl600{\\highlight1 HH}") << 0.0 << 1.0;
     QTest::newRow("highlight beside larger text")
-        << QByteArray("{\\fs48 H}{\\highlight1 HH}") << QByteArray("");
+        << QByteArray("{\\fs48 H}{\\highlight1 HH}") << 0.0 << 1.0;
     QTest::newRow("larger highlighted text")
-        << QByteArray("{\\fs48\\highlight1 HH}") << QByteArray("\\fs48");
-    QTest::newRow("shading on spaced lines") << QByteArray("\\sl-600{\\cb1 HH}") << QByteArray("");
+        << QByteArray("{\\fs48\\highlight1 HH}") << 24.0 << 1.0;
+    QTest::newRow("shading on spaced lines") << QByteArray("\\sl-600{\\cb1 HH}") << 0.0 << 1.0;
+    QTest::newRow("highlighted superscript")
+        << QByteArray("{\\fs48 H}{\\super\\fs48\\highlight1 HH}") << 24.0 << script;
+    QTest::newRow("highlighted subscript")
+        << QByteArray("{\\fs48 H}{\\sub\\fs48\\highlight1 HH}") << 24.0 << script;
+    QTest::newRow("highlighted raised text")
+        << QByteArray("\\par{\\fs48 H}{\\up24\\fs48\\highlight1 HH}") << 24.0 << 1.0;
 }
 
-// The coloured rows behind a letter are its font's height, whatever the line's.
+// The coloured rows behind a letter are its font's height, whatever the line's, and hold
+// the letter's ink.
 void RtfDrawingTest::backgroundsAsTallAsTheText()
 {
     QFETCH(QByteArray, body);
-    QFETCH(QByteArray, font);
+    QFETCH(double, points);
+    QFETCH(double, scale);
     const QImage image = drawn(inRtf(body));
     const std::vector<Box> letters = inkColumns(image);
     QVERIFY(!letters.empty());
     const Box &last = letters.back();
-    // Between the two coloured letters: only the background there.
-    const int x = last.left - 1;
-    QFont textFont = qm::PaneFont();
-    if (!font.isEmpty())
-        textFont.setPointSizeF(24);
-    const double height = QFontMetricsF(textFont).height();
-    const int rows = rowsOf(image, x, qRgb(255, 255, 0));
-    QVERIFY2(qAbs(rows - height) <= 1,
-             qPrintable(QStringLiteral("%1 rows against %2").arg(rows).arg(height)));
+    QFont font = qm::PaneFont();
+    if (points > 0)
+        font.setPointSizeF(points * scale);
+    const double height = QFontMetricsF(font).height();
+    // Left of the last coloured letter: only the background there.
+    const auto [top, bottom] = rowsOf(image, last.left - 1, qRgb(255, 255, 0));
+    const QString seen = QStringLiteral("rows %1 to %2, %3 high, the letter's ink %4 to %5")
+                             .arg(top)
+                             .arg(bottom)
+                             .arg(height)
+                             .arg(last.top)
+                             .arg(last.bottom);
+    QVERIFY2(qAbs(bottom - top + 1 - height) <= 1.5, qPrintable(seen));
+    QVERIFY2(top <= last.top && last.bottom <= bottom, qPrintable(seen));
 }
 
 QTEST_MAIN(RtfDrawingTest)
