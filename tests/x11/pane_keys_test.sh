@@ -180,6 +180,10 @@ now=$(count_where "$shot" "$tx" "$band_y" 60 $((bottom0 - top0)) "$highlight")
 expect "$now" "$selected" "selection pixels with the menu open"
 xdotool key Escape && sleep 0.3
 [ -z "$(other_window)" ] || fail "Escape leaves the menu open"
+xdotool key Menu && sleep 0.5
+read -r kx ky _ _ < <(other_window) || true
+[ "$kx $ky" = "$mx $my" ] || fail "the Menu key opens the menu at $kx $ky, Shift+F10 at $mx $my"
+xdotool key Escape && sleep 0.3
 click 300 "$(line_y 4)" 3 && sleep 0.5
 [ -n "$(other_window)" ] || fail "a right click opens no menu"
 window_shot "$shot"
