@@ -26,7 +26,6 @@ RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setFocusPolicy(Qt::StrongFocus); // the wheel scrolls, it does not take the focus
     setAcceptRichText(true);
     setFont(PaneFont());
     // The pane's own document for plain text; QTextEdit would delete its built-in one as

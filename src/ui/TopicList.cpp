@@ -50,7 +50,6 @@ public:
 TopicList::TopicList(QWidget *parent) : QTreeView(parent)
 {
     setModel(&rows_);
-    setFocusPolicy(Qt::StrongFocus); // the wheel scrolls, it does not take the focus
     for (int c = 0; c < TopicListModel::Columns; ++c)
         setColumnHidden(c, true);
     setHeaderHidden(true);
