@@ -12,9 +12,9 @@ namespace qm {
 class DocumentLine;
 
 // Keeps a text view's vertical scroll on whole lines: wherever the view comes to rest below
-// the document's start, a line starts at its top edge, the end of the range included, so
-// no line is cut at the top. The wheel scrolls by the system's number of lines per notch, over the
-// text and over the scroll bar; only dragging the scroll box moves freely.
+// the document's start, a line starts at its top edge, the end of the range included, so no
+// line is cut at the top. The wheel scrolls by the system's number of lines per notch, over
+// the text and over the scroll bar; only dragging the scroll box moves freely.
 class LineScroller : public QObject
 {
 public:
@@ -22,8 +22,8 @@ public:
 
     // Down for a positive number of lines, up for a negative one.
     void scrollLines(int lines);
-    // A page down (1) or up (-1): the line cut at the bottom comes to the top, or the top
-    // line goes to the bottom. Gives the distance scrolled, in pixels.
+    // A page down (1) or up (-1): the first line not shown whole comes to the top, or the
+    // top line goes to the bottom. Gives the distance scrolled, in pixels.
     int scrollPage(int direction);
 
 protected:
