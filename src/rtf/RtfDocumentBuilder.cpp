@@ -5,6 +5,7 @@
 
 #include "RtfFormats.h"
 
+#include <QFontMetricsF>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
@@ -30,6 +31,19 @@ char16_t displayable(char16_t c)
 }
 
 } // namespace
+
+// Qt raises text by a share of its font's height, which the document's font completes.
+QTextCharFormat RtfDocumentBuilder::placed(QTextCharFormat format) const
+{
+    if (!format.hasProperty(RaisePointsProperty))
+        return format;
+    const double pixels = format.doubleProperty(RaisePointsProperty) * PixelsPerPoint;
+    format.clearProperty(RaisePointsProperty);
+    const double height = QFontMetricsF(format.font().resolve(document_.defaultFont())).height();
+    if (height > 0)
+        format.setBaselineOffset(100 * pixels / height);
+    return format;
+}
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument &document)
     : document_(document), undoRedo_(document.isUndoRedoEnabled())
@@ -81,7 +95,7 @@ void RtfDocumentBuilder::endParagraph(const QTextBlockFormat &paragraph,
         return;
     flush();
     cursor_.setBlockFormat(paragraph);
-    cursor_.insertBlock(paragraph, characters);
+    cursor_.insertBlock(paragraph, placed(characters));
     ++paragraphs_;
     ++characters_;
 }
@@ -122,7 +136,7 @@ void RtfDocumentBuilder::flush()
 {
     if (pending_.isEmpty())
         return;
-    cursor_.insertText(pending_, pendingFormat_);
+    cursor_.insertText(pending_, placed(pendingFormat_));
     pending_.resize(0);
     ++runs_;
 }

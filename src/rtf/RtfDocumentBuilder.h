@@ -54,6 +54,7 @@ public:
 private:
     bool full() const { return characters_ >= MaxLayoutCharacters; }
     void flush();
+    QTextCharFormat placed(QTextCharFormat format) const;
     void append(std::u16string_view text);
 
     QTextDocument &document_;

@@ -3,6 +3,8 @@
 
 #include "RtfFormats.h"
 
+#include "TextBackgrounds.h"
+
 #include <QBrush>
 #include <QStringList>
 #include <algorithm>
@@ -58,6 +60,12 @@ void setFont(const CharacterState &state, const RtfFontTable &fonts, QTextCharFo
 
 void setStyle(const CharacterState &state, QTextCharFormat &format)
 {
+    if (state.script != Script::Normal)
+        format.setVerticalAlignment(state.script == Script::Super
+                                        ? QTextCharFormat::AlignSuperScript
+                                        : QTextCharFormat::AlignSubScript);
+    if (state.raise != 0)
+        format.setProperty(RaisePointsProperty, state.raise / 2.0);
     if (state.bold)
         format.setFontWeight(QFont::Bold);
     if (state.italic)
@@ -68,7 +76,7 @@ void setStyle(const CharacterState &state, QTextCharFormat &format)
         format.setUnderlineStyle(underlineStyle(state.underline));
 }
 
-// A highlight is drawn over the shading, so it wins.
+// A highlight is drawn over the shading, so it wins. Both are as tall as the text.
 void setColors(const CharacterState &state, const RtfColorTable &colors, QTextCharFormat &format)
 {
     if (const auto color = colors.at(state.foreground); state.foreground > 0 && color)
@@ -77,7 +85,22 @@ void setColors(const CharacterState &state, const RtfColorTable &colors, QTextCh
     if (!background && state.background > 0)
         background = colors.at(state.background);
     if (background)
-        format.setBackground(QBrush(*background));
+        format.setProperty(TextBackgroundProperty, *background);
+}
+
+// Single spacing leaves the line height to the text.
+void setLineSpacing(const ParagraphState &state, QTextBlockFormat &format)
+{
+    constexpr double SingleSpacing = 240;
+    const std::int32_t spacing = state.lineSpacing;
+    if (spacing == 0)
+        return;
+    if (state.lineMultiple && spacing > 0)
+        format.setLineHeight(100 * spacing / SingleSpacing, QTextBlockFormat::ProportionalHeight);
+    else if (spacing > 0)
+        format.setLineHeight(spacing / TwipsPerPixel, QTextBlockFormat::MinimumHeight);
+    else
+        format.setLineHeight(-spacing / TwipsPerPixel, QTextBlockFormat::FixedHeight);
 }
 
 QTextOption::TabType tabType(TabKind kind)
@@ -159,6 +182,7 @@ QTextBlockFormat BlockFormatFor(const ParagraphState &state, std::int32_t defaul
         format.setTopMargin(state.spaceBefore / TwipsPerPixel);
     if (state.spaceAfter != 0)
         format.setBottomMargin(state.spaceAfter / TwipsPerPixel);
+    setLineSpacing(state, format);
     setTabs(state, std::max(defaultTab, 1), format);
     return format;
 }

@@ -16,7 +16,11 @@
 namespace qm {
 
 inline constexpr double TwipsPerPixel = 15.0; // at 96 dots per inch
+inline constexpr double PixelsPerPoint = 96.0 / 72.0;
 inline constexpr std::int32_t DefaultTabTwips = 720;
+// How far a character format's text is raised, in points, down for negative ones. Qt raises
+// by a share of the font's height, so the document's font turns it into that share.
+inline constexpr int RaisePointsProperty = QTextFormat::UserProperty + 1;
 
 QTextCharFormat CharFormatFor(const CharacterState &state, const RtfFontTable &fonts,
                               const RtfColorTable &colors);

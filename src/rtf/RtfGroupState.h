@@ -52,6 +52,14 @@ enum class Alignment : std::uint8_t
     Justify,
 };
 
+// Superscript and subscript text is smaller, above or below the line's base line.
+enum class Script : std::uint8_t
+{
+    Normal,
+    Super,
+    Sub,
+};
+
 // Character properties; 0 and -1 stand for "as the document's default".
 struct CharacterState
 {
@@ -60,6 +68,8 @@ struct CharacterState
     std::int32_t foreground = 0; // colour table indexes; 0 is the automatic colour
     std::int32_t background = 0;
     std::int32_t highlight = 0;
+    std::int32_t raise = 0; // half points above the base line, below it when negative
+    Script script = Script::Normal;
     bool bold = false;
     bool italic = false;
     bool strike = false;
@@ -78,6 +88,10 @@ struct ParagraphState
     std::int32_t firstIndent = 0;
     std::int32_t spaceBefore = 0;
     std::int32_t spaceAfter = 0;
+    // Above 0 the least distance of lines, below 0 their exact distance, 0 for single
+    // spacing; with `lineMultiple` a multiple of single spacing, 240 for one.
+    std::int32_t lineSpacing = 0;
+    bool lineMultiple = false;
     // Set stops in the order given; past MaxTabStops further ones are dropped.
     static constexpr std::size_t MaxTabStops = 32;
     std::array<TabStop, MaxTabStops> tabs{};

@@ -16,7 +16,7 @@ struct Entry
     KeywordInfo info;
 };
 
-constexpr std::array<Entry, 207> Keywords{{
+constexpr std::array<Entry, 214> Keywords{{
     {"aftncn", {KeywordGroup::Skipped, Keyword::None}},
     {"aftnsep", {KeywordGroup::Skipped, Keyword::None}},
     {"aftnsepc", {KeywordGroup::Skipped, Keyword::None}},
@@ -55,6 +55,7 @@ constexpr std::array<Entry, 207> Keywords{{
     {"datastore", {KeywordGroup::Skipped, Keyword::None}},
     {"deff", {KeywordGroup::Document, Keyword::DefaultFont}},
     {"deftab", {KeywordGroup::Document, Keyword::DefaultTab}},
+    {"dn", {KeywordGroup::CharacterFormat, Keyword::Lower}},
     {"do", {KeywordGroup::Skipped, Keyword::None}},
     {"doccomm", {KeywordGroup::Skipped, Keyword::None}},
     {"docvar", {KeywordGroup::Skipped, Keyword::None}},
@@ -121,6 +122,7 @@ constexpr std::array<Entry, 207> Keywords{{
     {"nestcell", {KeywordGroup::Text, Keyword::None, u'\t'}},
     {"nestrow", {KeywordGroup::ParagraphEnd, Keyword::None}},
     {"nonshppict", {KeywordGroup::Skipped, Keyword::None}},
+    {"nosupersub", {KeywordGroup::CharacterFormat, Keyword::NoSuperSub}},
     {"objalias", {KeywordGroup::Skipped, Keyword::None}},
     {"objclass", {KeywordGroup::Skipped, Keyword::None}},
     {"objdata", {KeywordGroup::Skipped, Keyword::None}},
@@ -174,12 +176,16 @@ constexpr std::array<Entry, 207> Keywords{{
     {"sect", {KeywordGroup::ParagraphEnd, Keyword::None}},
     {"shpinst", {KeywordGroup::Skipped, Keyword::None}},
     {"shppict", {KeywordGroup::Destination, Keyword::ShapePicture}},
+    {"sl", {KeywordGroup::ParagraphFormat, Keyword::LineSpacing}},
+    {"slmult", {KeywordGroup::ParagraphFormat, Keyword::LineSpacingMultiple}},
     {"sn", {KeywordGroup::Skipped, Keyword::None}},
     {"sp", {KeywordGroup::Skipped, Keyword::None}},
     {"strike", {KeywordGroup::CharacterFormat, Keyword::Strike}},
     {"striked", {KeywordGroup::CharacterFormat, Keyword::Strike}},
     {"stylesheet", {KeywordGroup::Skipped, Keyword::None}},
+    {"sub", {KeywordGroup::CharacterFormat, Keyword::Subscript}},
     {"subject", {KeywordGroup::Skipped, Keyword::None}},
+    {"super", {KeywordGroup::CharacterFormat, Keyword::Superscript}},
     {"sv", {KeywordGroup::Skipped, Keyword::None}},
     {"tab", {KeywordGroup::Text, Keyword::None, u'\t'}},
     {"tc", {KeywordGroup::Skipped, Keyword::None}},
@@ -212,6 +218,7 @@ constexpr std::array<Entry, 207> Keywords{{
     {"ululdbwave", {KeywordGroup::CharacterFormat, Keyword::UnderlineWave}},
     {"ulw", {KeywordGroup::CharacterFormat, Keyword::Underline}},
     {"ulwave", {KeywordGroup::CharacterFormat, Keyword::UnderlineWave}},
+    {"up", {KeywordGroup::CharacterFormat, Keyword::Raise}},
     {"upr", {KeywordGroup::Destination, Keyword::UnicodePair}},
     {"userprops", {KeywordGroup::Skipped, Keyword::None}},
     {"v", {KeywordGroup::CharacterFormat, Keyword::Hidden}},

@@ -13,6 +13,7 @@ namespace {
 constexpr std::int32_t MaxHalfPoints = 3276;   // 1638 pt
 constexpr std::int32_t MaxTwips = 31680;       // 22 inches, the widest page
 constexpr std::int32_t DefaultHalfPoints = 24; // \fs without a number
+constexpr std::int32_t DefaultRaise = 6;       // \up and \dn without a number
 
 // \b, \b1 switch on; \b0 switches off.
 bool toggle(const RtfToken &word)
@@ -40,6 +41,12 @@ std::int32_t halfPoints(const RtfToken &word)
     if (!word.hasParameter)
         return DefaultHalfPoints;
     return word.parameter <= 0 ? 0 : std::min(word.parameter, MaxHalfPoints);
+}
+
+std::int32_t raise(const RtfToken &word)
+{
+    return word.hasParameter ? std::clamp(word.parameter, -MaxHalfPoints, MaxHalfPoints)
+                             : DefaultRaise;
 }
 
 void underline(const RtfToken &word, Underline style, CharacterState &state)
@@ -107,6 +114,21 @@ void ApplyCharacterWord(Keyword keyword, const RtfToken &word, CharacterState &s
     case Keyword::Highlight:
         state.highlight = colorIndex(word);
         break;
+    case Keyword::Superscript:
+        state.script = Script::Super;
+        break;
+    case Keyword::Subscript:
+        state.script = Script::Sub;
+        break;
+    case Keyword::NoSuperSub:
+        state.script = Script::Normal;
+        break;
+    case Keyword::Raise:
+        state.raise = raise(word);
+        break;
+    case Keyword::Lower:
+        state.raise = -raise(word);
+        break;
     default:
         break;
     }
@@ -144,6 +166,12 @@ void ApplyParagraphWord(Keyword keyword, const RtfToken &word, ParagraphState &s
         break;
     case Keyword::SpaceAfter:
         state.spaceAfter = spacing(word);
+        break;
+    case Keyword::LineSpacing:
+        state.lineSpacing = twips(word);
+        break;
+    case Keyword::LineSpacingMultiple:
+        state.lineMultiple = toggle(word);
         break;
     case Keyword::TabPosition:
         addTabStop(word, state);

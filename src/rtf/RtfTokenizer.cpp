@@ -10,9 +10,10 @@
 namespace qm {
 namespace {
 
-bool isLetter(unsigned char c)
+// Control words are lower-case letters only: "\tB" is \t followed by the text "B".
+bool isWordLetter(unsigned char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return c >= 'a' && c <= 'z';
 }
 
 bool isDigit(unsigned char c)
@@ -67,7 +68,7 @@ bool RtfTokenizer::control(RtfToken &token)
     if (atEnd())
         return false;
     const unsigned char c = peek();
-    if (isLetter(c)) {
+    if (isWordLetter(c)) {
         token = word();
         return true;
     }
@@ -89,7 +90,7 @@ RtfToken RtfTokenizer::word()
     RtfToken token;
     token.kind = RtfToken::Kind::Word;
     const std::size_t start = pos_;
-    while (!atEnd() && isLetter(peek()))
+    while (!atEnd() && isWordLetter(peek()))
         ++pos_;
     token.text = content_.substr(start, pos_ - start);
     parameter(token);

@@ -15,6 +15,7 @@
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 namespace qm {
 namespace {
@@ -71,6 +72,7 @@ PageComboBox::PageComboBox(QWidget *parent) : QComboBox(parent)
     setEditable(false);
     setMaxVisibleItems(VisibleEntries);
     setFont(ComboFont());
+    setFocusPolicy(Qt::StrongFocus);
     setFrame(false);
     QPalette colours = palette();
     colours.setColor(QPalette::Button, colours.color(QPalette::Base));
@@ -159,6 +161,14 @@ void PageComboBox::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Space && modifiers == Qt::NoModifier)
         return; // a search for an entry that starts with a space: there is none
     QComboBox::keyPressEvent(event);
+}
+
+void PageComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 void PageComboBox::paintEvent(QPaintEvent *event)

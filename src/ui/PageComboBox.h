@@ -17,7 +17,8 @@ namespace qm {
 // user raises userChanged() once, after the selection has changed. Its list opens below it
 // (above when the screen has no room below), at least as wide as the control, with at most
 // eight entries and a scroll bar for the rest. While it has the focus its text is shown in
-// the selection colours. Entries changed from code are put in place all at once when one is
+// the selection colours. The wheel turns the entries only while it has the focus, and never
+// gives it the focus. Entries changed from code are put in place all at once when one is
 // selected, so that assistive tools hear one change of value, not one per entry.
 class PageComboBox : public QComboBox
 {
@@ -42,6 +43,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     QStandardItemModel &pendingEntries();

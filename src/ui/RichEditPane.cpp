@@ -6,8 +6,11 @@
 #include "FlatLook.h"
 #include "Fonts.h"
 #include "LayoutBounds.h"
+#include "LineScroller.h"
 #include "Palette.h"
+#include "RtfFormats.h"
 #include "RtfReader.h"
+#include "TextBackgrounds.h"
 #include "TextForDisplay.h"
 
 #include <QKeyEvent>
@@ -22,6 +25,7 @@ RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
     : QTextEdit(parent), frame_(std::move(frame))
 {
     setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setAcceptRichText(true);
     setFont(PaneFont());
     // The pane's own document for plain text; QTextEdit would delete its built-in one as
@@ -29,18 +33,17 @@ RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
     plain_ = new QTextDocument(this);
     plain_->setDefaultFont(PaneFont());
     plain_->setUndoRedoEnabled(false);
+    QTextOption option = plain_->defaultTextOption();
+    option.setTabStopDistance(DefaultTabTwips / TwipsPerPixel); // as rich text has it
+    plain_->setDefaultTextOption(option);
     setDocument(plain_);
     setLineWrapMode(QTextEdit::WidgetWidth);
     FlatLook::Apply(*this, frame_);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    QPalette colours = palette();
-    // Without the focus the selection is drawn in the inactive colours: make them vanish.
-    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     colours.color(QPalette::Active, QPalette::Text));
-    setPalette(colours);
+    showSelectionUnfocused(false);
+    lines_ = new LineScroller(*this);
 
     QScrollBar *bar = verticalScrollBar();
     bar->setEnabled(false);
@@ -54,6 +57,8 @@ RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
 void RichEditPane::setPopupMenu(QMenu *menu)
 {
     menu_ = menu;
+    connect(menu, &QMenu::aboutToShow, this, [this] { showSelectionUnfocused(true); });
+    connect(menu, &QMenu::aboutToHide, this, [this] { showSelectionUnfocused(false); });
     for (QAction *action : menu->actions()) {
         action->setShortcutContext(Qt::WidgetShortcut);
         addAction(action);
@@ -104,6 +109,69 @@ void RichEditPane::showMenu(const QPoint &at)
 {
     if (menu_)
         menu_->popup(viewport()->mapToGlobal(at));
+}
+
+// Without the focus the selection is drawn in the inactive colours.
+void RichEditPane::showSelectionUnfocused(bool shown)
+{
+    QPalette colours = palette();
+    const auto active = [&colours](QPalette::ColorRole role) {
+        return colours.color(QPalette::Active, role);
+    };
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     shown ? active(QPalette::Highlight) : Qt::transparent);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     active(shown ? QPalette::HighlightedText : QPalette::Text));
+    setPalette(colours);
+}
+
+// The caret keeps its place in the view while the page scrolls under it; where nothing is
+// left to scroll it moves by a page itself.
+void RichEditPane::movePage(int direction, bool select)
+{
+    const QPoint caret = cursorRect().center();
+    const int scrolled = lines_->scrollPage(direction);
+    const int moved = scrolled == 0 ? direction * viewport()->height() : 0;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(cursorForPosition(caret + QPoint(0, moved)).position(),
+                       select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(cursor);
+}
+
+void RichEditPane::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_F10:
+        if (!shift)
+            break;
+        showMenu(cursorRect().center());
+        return;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        if (modifiers != Qt::NoModifier && !shift)
+            break;
+        movePage(event->key() == Qt::Key_PageDown ? 1 : -1, shift);
+        return;
+    case Qt::Key_Space:
+        return; // the toolkit scrolls by a page in pixels; a read-only pane ignores it
+    default:
+        break;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+// Rich text's backgrounds first, under the text and the selection that Qt draws.
+void RichEditPane::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(viewport());
+        const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        painter.translate(-scrolled);
+        PaintTextBackgrounds(painter, *document(), QRectF(event->rect().translated(scrolled)));
+    }
+    QTextEdit::paintEvent(event);
 }
 
 bool RichEditPane::event(QEvent *event)

@@ -3,6 +3,8 @@
 
 #include "DocumentDescription.h"
 
+#include "TextBackgrounds.h"
+
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -50,10 +52,17 @@ QStringList characterTags(const QTextCharFormat &format)
         tags << underline(format.underlineStyle());
     if (format.fontStrikeOut())
         tags << QStringLiteral("s");
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        tags << QStringLiteral("super");
+    if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        tags << QStringLiteral("sub");
+    if (format.baselineOffset() != 0)
+        tags << QString::fromLatin1(format.baselineOffset() > 0 ? "up" : "dn");
     if (format.hasProperty(QTextFormat::ForegroundBrush))
         tags << QStringLiteral("fg=") + format.foreground().color().name();
-    if (format.hasProperty(QTextFormat::BackgroundBrush))
-        tags << QStringLiteral("bg=") + format.background().color().name();
+    if (format.hasProperty(qm::TextBackgroundProperty))
+        tags << QStringLiteral("bg=") +
+                    format.property(qm::TextBackgroundProperty).value<QColor>().name();
     if (format.hasProperty(QTextFormat::FontPointSize))
         tags << QStringLiteral("pt=") + number(format.fontPointSize());
     if (format.hasProperty(QTextFormat::FontFamilies))
@@ -78,6 +87,20 @@ QString tabsTag(const QList<QTextOption::Tab> &tabs)
            (tabs.size() > Shown ? QStringLiteral("…") : QString());
 }
 
+QString lineHeightTag(const QTextBlockFormat &format)
+{
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        return QStringLiteral("lh=%1%").arg(number(format.lineHeight()));
+    case QTextBlockFormat::MinimumHeight:
+        return QStringLiteral("lh>=") + number(format.lineHeight());
+    case QTextBlockFormat::FixedHeight:
+        return QStringLiteral("lh=") + number(format.lineHeight());
+    default:
+        return QStringLiteral("lh.other");
+    }
+}
+
 QString paragraphTags(const QTextBlockFormat &format)
 {
     QStringList tags;
@@ -96,6 +119,8 @@ QString paragraphTags(const QTextBlockFormat &format)
         if (value != 0)
             tags << QString::fromUtf16(name) + number(value);
     }
+    if (format.lineHeightType() != QTextBlockFormat::SingleHeight)
+        tags << lineHeightTag(format);
     if (!format.tabPositions().isEmpty())
         tags << tabsTag(format.tabPositions());
     return tags.isEmpty() ? QString() : u'[' + tags.join(u' ') + u']';

@@ -88,6 +88,8 @@ private:
 private Q_SLOTS:
     void text_data();
     void text() { compareDescription(); }
+    void controlWordEnds_data();
+    void controlWordEnds() { compareDescription(); }
     void codePages_data();
     void codePages() { compareDescription(); }
     void unicode_data();
@@ -96,6 +98,8 @@ private Q_SLOTS:
     void skippedDestinations() { compareDescription(); }
     void characterFormats_data();
     void characterFormats() { compareDescription(); }
+    void raisedText_data();
+    void raisedText() { compareDescription(); }
     void underlineKinds_data();
     void underlineKinds() { compareDescription(); }
     void paragraphFormats_data();
@@ -138,6 +142,26 @@ void RtfReaderTest::text_data()
            QStringLiteral("ab"));
     addRow("hidden text", R"({\rtf1 a{\v b}c\v d\v0 e})", QStringLiteral("ace"));
     addRow("nothing after the document's group", R"({\rtf1 a}b)", QStringLiteral("a"));
+}
+
+// A control word is lower-case letters, then a parameter of digits with an optional minus
+// sign; one space after it belongs to it, any other character is what follows.
+void RtfReaderTest::controlWordEnds_data()
+{
+    descriptionColumns();
+    addRow("an upper-case letter is text", R"({\rtf1 a\tabB\tB})", QStringLiteral("a\tBB"));
+    addRow("upper-case letters after a known word", R"({\rtf1\b ON\b0 OFF})",
+           QStringLiteral("{b:ON}OFF"));
+    addRow("an upper-case letter after a backslash is no word", R"({\rtf1 a\Bb})",
+           QStringLiteral("ab"));
+    addRow("text right after the parameter", R"({\rtf1\fs20X\fs30 Y})",
+           QStringLiteral("{pt=10:X}{pt=15:Y}"));
+    addRow("a minus sign before digits is the parameter's", R"({\rtf1\ri-360 x})",
+           QStringLiteral("[ri=-24]x"));
+    addRow("a minus sign without digits is text", R"({\rtf1\b-x})", QStringLiteral("{b:-x}"));
+    addRow("punctuation ends a word", R"({\rtf1\b;x\b0,y})", QStringLiteral("{b:;x},y"));
+    addRow("a space after the parameter is part of the word", R"({\rtf1\fs20  x})",
+           QStringLiteral("{pt=10: x}"));
 }
 
 void RtfReaderTest::codePages_data()
@@ -302,6 +326,17 @@ void RtfReaderTest::characterFormats_data()
 }
 
 // Each kind shows in the nearest line Qt draws, and \ulnone and \ul0 end it.
+void RtfReaderTest::raisedText_data()
+{
+    descriptionColumns();
+    addRow("superscript and subscript", R"({\rtf1 a\super b\sub c\nosupersub d})",
+           QStringLiteral("a{super:b}{sub:c}d"));
+    addRow("raised and lowered", R"({\rtf1 a\up6 b\dn6 c\up0 d\dn e})",
+           QStringLiteral("a{up:b}{dn:c}d{dn:e}"));
+    addRow("\\plain and groups end both", R"({\rtf1 {\super\up4 a}b\sub c\plain d})",
+           QStringLiteral("{super up:a}b{sub:c}d"));
+}
+
 void RtfReaderTest::underlineKinds_data()
 {
     descriptionColumns();
@@ -343,6 +378,12 @@ void RtfReaderTest::paragraphFormats_data()
     addRow("indents in twips", R"({\rtf1\li600\ri300\fi-150 a})",
            QStringLiteral("[li=40 ri=20 fi=-10 tabs=L10,L18,L66…]a"));
     addRow("space before and after", R"({\rtf1\sb300\sa150 a})", QStringLiteral("[sb=20 sa=10]a"));
+    addRow("line spacing at least", R"({\rtf1\sl360 a})", QStringLiteral("[lh>=24]a"));
+    addRow("line spacing exactly", R"({\rtf1\sl-300 a})", QStringLiteral("[lh=20]a"));
+    addRow("line spacing as a multiple", R"({\rtf1\sl480\slmult1 a\par\sl360\slmult0 b})",
+           QStringLiteral("[lh=200%]a\n[lh>=24]b"));
+    addRow("single line spacing", R"({\rtf1\sl480\slmult1 a\par\sl0 b\par\sl480\pard c})",
+           QStringLiteral("[lh=200%]a\nb\nc"));
     addRow("\\pard resets", R"({\rtf1\qc\li300 a\par\pard b})",
            QStringLiteral("[center li=20 tabs=L28,L76,L124…]a\nb"));
     addRow("a paragraph takes the format in force at its end", R"({\rtf1 a\qc\par\pard b\qr})",
