@@ -118,7 +118,7 @@ private Q_SLOTS:
         const QImage drawn = w.grab().toImage();
         const QColor lavender(204, 204, 255), sky(166, 202, 240), lime(0, 255, 0);
         // share: the least part of the rectangle in the colour; inside the frames, scroll
-        // bars and grid lines.
+        // bars and grid lines. The upper pane has the focus, so its caret blinks in it.
         const struct
         {
             const char *name;
@@ -126,7 +126,7 @@ private Q_SLOTS:
             QColor colour;
             double share;
         } colours[] = {
-            {"upper pane", {440, 90, 330, 140}, lavender, 1.0},
+            {"upper pane", {440, 90, 330, 140}, lavender, 0.99},
             {"lower pane", {16, 280, 740, 300}, lavender, 1.0},
             {"topic list", {8, 86, 420, 155}, lavender, 0.8},
             {"大陆's ground", {112, 56, 57, 17}, sky, 0.4},
