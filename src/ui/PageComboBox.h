@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Bytes.h"
-#include "FlatFrame.h"
 
 #include <QComboBox>
 
@@ -38,10 +37,6 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    const FlatFrame frame_ = {FlatFrame::outerOnly()};
 };
 
 } // namespace qm

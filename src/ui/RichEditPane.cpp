@@ -18,8 +18,7 @@
 
 namespace qm {
 
-RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
-    : QTextEdit(parent), frame_(std::move(frame))
+RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent) : QTextEdit(parent)
 {
     setReadOnly(true);
     setAcceptRichText(true);
@@ -31,7 +30,7 @@ RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
     plain_->setUndoRedoEnabled(false);
     setDocument(plain_);
     setLineWrapMode(QTextEdit::WidgetWidth);
-    FlatLook::Apply(*this, frame_);
+    FlatLook::Apply(*this, frame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -120,9 +119,7 @@ bool RichEditPane::event(QEvent *event)
             }
         }
     }
-    const bool handled = QTextEdit::event(event);
-    FlatLook::PaintOver(*this, *event, frame_);
-    return handled;
+    return QTextEdit::event(event);
 }
 
 } // namespace qm

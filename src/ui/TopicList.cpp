@@ -3,6 +3,7 @@
 
 #include "TopicList.h"
 
+#include "ClassicStyle.h"
 #include "FlatLook.h"
 #include "Fonts.h"
 #include "Palette.h"
@@ -66,7 +67,8 @@ TopicList::TopicList(QWidget *parent) : QTreeView(parent)
     setItemDelegate(new RowDelegate(this));
     setMouseTracking(true);
     setFont(PaneFont());
-    FlatLook::Apply(*this, frame_);
+    FlatLook::Apply(*this, FlatFrame::outerAndInner());
+    ClassicStyle::UseFlatScrollBars(*this);
 }
 
 void TopicList::addColumn(int width)
@@ -91,13 +93,6 @@ int TopicList::selectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
-}
-
-bool TopicList::event(QEvent *event)
-{
-    const bool handled = QTreeView::event(event);
-    FlatLook::PaintOver(*this, *event, frame_);
-    return handled;
 }
 
 void TopicList::paintEvent(QPaintEvent *event)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Bytes.h"
-#include "FlatFrame.h"
 #include "TopicListModel.h"
 
 #include <QBasicTimer>
@@ -51,7 +50,6 @@ Q_SIGNALS:
     void clicked();
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -67,7 +65,6 @@ private:
     void stopHover();
 
     TopicListModel rows_;
-    const FlatFrame frame_ = {FlatFrame::outerAndInner()};
     int columns_ = 0;
     bool leftPressed_ = false;
     int hoverRow_ = -1;
