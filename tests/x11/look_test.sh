@@ -3,14 +3,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the program draws, read from the screen: the frames' edges to their last pixel and the
 # radio buttons' colours and captions on a plain background, so that nothing hides a missing
-# edge; and the Chinese of a menu, the hint, an error box and the start-up box in the window's
-# Song mapping at the size of the text around it.
+# edge; the Chinese of a menu, the hint, an error box and the start-up box in the window's
+# Song mapping at the size of the text around it, and as dark as the Latin text beside it; the
+# classic controls' edges (scroll bars, the drop-down's button, the selected row, the boxes);
+# and at twice the density, every edge two device pixels wide and no stray dark line.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 . "$here/look-lib.sh"
 
 make_collection "$work/coll"
 convert -size 800x600 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
+# More titles than the list shows, so that its scroll bar has a thumb; each mixes Latin and
+# Chinese in one line.
+topics=('11:12:ActiveX 控件怎样注册')
+for n in $(seq 2 12); do topics+=("${n}1:${n}2:ActiveX 控件$n"); done
+forum_page "$work/coll/doc/1.htm" 1 "${topics[@]}"
+# A question taller than its pane, so that the pane's scroll bar has a thumb too.
+gbk_file "$work/coll/doc/messages/11.html" "<html><body>
+提问者：李明:<p>
+$(for n in $(seq 20); do echo "第${n}行 line $n<br>"; done)
+<hr width=75%>
+</body></html>"
 # One item whose text file is missing; its name wraps in the error box, so that whole lines
 # of it start at a pixel's edge as the sample does.
 gbk_file "$work/coll/doc/new/ActiveX技术/index1.txt" \
@@ -20,6 +33,9 @@ start_app "$work/coll"
 sleep 0.5
 window_shot "$work/window.png"
 plain=$(pixel "$work/window.png" 50 60) # inside Bevel1, where nothing is drawn
+click 100 92 # the first topic, selected in the focused list
+sleep 0.5
+window_shot "$work/selected.png"
 
 click 600 150 3 # the upper pane's menu
 sleep 0.5
@@ -34,6 +50,9 @@ sleep 0.5
 click 100 92
 sleep 1
 other_shot error
+read -r ex ey ew eh < <(other_window)
+read -r wx wy ww wh < <(window_geometry)
+centred "error box" "$ex $ey $ew $eh" $((wx + ww / 2)) $((wy + wh / 2))
 xdotool key Return
 
 # Without its background the program says so before it shows the window.
@@ -46,17 +65,59 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 other_shot start-up
+read -r bx by bw bh < <(other_window)
+centred "start-up box" "$bx $by $bw $bh" 512 384 # the window's middle on this screen
+for box in error start-up; do
+  plain_button "$work/$box.png" || fail "$box box: $plain_button_fault"
+done
 
-shadow=128,128,128 highlight=255,255,255 sky=166,202,240
+# The same window at twice the density.
+kill "$app_pid" && wait "$app_pid" || true
+convert -size 800x600 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
+start_xvfb 1600x1200
+start_app "$work/coll" QT_SCALE_FACTOR=2
+sleep 0.5
+window_shot "$work/double.png"
+
+shadow=128,128,128 highlight=255,255,255 sky=166,202,240 face=212,208,200 dark=64,64,64
+white=255,255,255 lavender=204,204,255 selection=10,36,106
 # name, picture, rectangle ("-": all of it), what it shows: a colour every pixel has
-# ("plain": the background), a text as the sample draws it, or a caption in 隶书 at 16 pixels
-# and lime.
+# ("plain": the background), a text as the sample draws it, a caption in 隶书 at 16 pixels
+# and lime, Chinese ink mostly near-black and as dark as the Latin ink in another rectangle, the same pixels as in
+# another picture, the scroll bar's dotted groove, the button face with nothing but a black
+# arrow on it, or no dark line at all.
 while read -r name picture x y w h expected; do
   file=$work/$picture.png
   [ "$x" = - ] || { crop "$file" "$x" "$y" "$w" "$h" "$work/part.png" && part=$work/part.png; }
   case $expected in
   text:*)
     shows_text "$file" "${expected#text:}" || fail "$name: '${expected#text:}' drawn otherwise"
+    ;;
+  ink:*)
+    IFS=, read -r lx ly lw lh <<<"${expected#ink:}"
+    chinese=$(dark_ink_share "$file" "$x" "$y" "$w" "$h")
+    latin=$(dark_ink_share "$file" "$lx" "$ly" "$lw" "$lh")
+    [ "$chinese" -ge 50 ] && within_a_quarter "$chinese" "$latin" ||
+      fail "$name: $chinese % of the Chinese ink is near-black, $latin % of the Latin ink"
+    ;;
+  like:*)
+    crop "$work/${expected#like:}.png" "$x" "$y" "$w" "$h" "$work/other.png"
+    same_pixels "$part" "$work/other.png" || fail "$name: drawn otherwise than in ${expected#like:}"
+    ;;
+  dither)
+    whites=$(count_colour "$file" "$x" "$y" "$w" "$h" "$white")
+    faces=$(count_colour "$file" "$x" "$y" "$w" "$h" "$face")
+    [ "$whites" = $((w * h / 2)) ] && [ "$faces" = $((w * h / 2)) ] ||
+      fail "$name: $whites white and $faces face pixels of $((w * h))"
+    ;;
+  face-or-arrow)
+    others=$(count_where "$file" "$x" "$y" "$w" "$h" \
+      "max(r, max(g, b)) > 0.05 && hypot(r - 212/255, hypot(g - 208/255, b - 200/255)) > 0.01")
+    [ "$others" = 0 ] || fail "$name: $others pixels neither button face nor black"
+    ;;
+  no-dark-line)
+    others=$(count_where "$file" "$x" "$y" "$w" "$h" "max(r, max(g, b)) < 0.2")
+    [ "$others" = 0 ] || fail "$name: $others near-black pixels"
     ;;
   caption:*)
     shows_text "$part" "${expected#caption:}" 隶书 16 '#00ff00' ||
@@ -100,5 +161,54 @@ menu-copy             menu     -   -   -   - text:复制
 exit-hint             hint     -   -   -   - text:退出
 error-box             error    -   -   -   - text:错错
 start-up-box          start-up -   -   -   - text:初始化错误
+list-row-ink          window 126  85  77  17 ink:74,85,46,17
+menu-item-ink         menu    29   3  22  18 ink:77,3,35,18
+pane-line-ink         selected 14 279  13  14 ink:34,279,58,14
+error-box-ink         error  422  11  25  13 ink:62,11,35,13
+selected-row-picture  selected 12 88  12  12 like:window
+selected-row-number   selected 7  85  63   1 $selection
+selected-row-title    selected 71 85 342   1 $selection
+selected-row-end      selected 71 101 342   1 $selection
+beside-selected-row   selected 414 85  1  17 $lavender
+list-bar-outer-left   window 415  85   1  16 $shadow
+list-bar-outer-right  window 430  85   1  16 $shadow
+list-bar-flat-face    window 416  86  14  14 face-or-arrow
+list-bar-thumb-left   window 415 102   1  40 $shadow
+list-bar-thumb-face   window 416 102  14  40 $face
+list-bar-groove       window 415 200  16   4 dither
+beside-list-bar       window 414 120   1  10 $lavender
+pane-bar-outer-left   selected 777 85  1  15 $face
+pane-bar-inner-left   selected 778 86  1  13 $highlight
+pane-bar-outer-right  selected 792 85  1  16 $dark
+pane-bar-inner-right  selected 791 86  1  14 $shadow
+pane-bar-outer-bottom selected 778 100 14  1 $dark
+pane-bar-thumb-inner  selected 778 102 1  30 $highlight
+pane-bar-thumb-right  selected 792 101 1  30 $dark
+pane-bar-groove       selected 777 200 16  4 dither
+beside-pane-bar       selected 776 120  1  10 $lavender
+comPage-button-outer-left  window 415 55  1 17 $face
+comPage-button-inner-left  window 416 56  1 15 $highlight
+comPage-button-outer-right window 430 55  1 18 $dark
+comPage-button-bottom      window 416 72 15  1 $dark
+comPage-field-left    window 312  55  2  18 $white
+double-Bevel1-top     double   2  94 862   2 $shadow
+double-Bevel1-left    double   2  94   2  60 $shadow
+double-Bevel1-right   double 864  94   2  60 $highlight
+double-Bevel1-bottom  double   4 152 862   2 $highlight
+double-list-outer     double  10 166   2 322 $shadow
+double-list-inner     double  12 168   2 318 $face
+double-pane-outer     double 868 166 722   2 $shadow
+double-pane-inner     double 870 168 718   2 $face
+double-list-top       double   8 164 860   6 no-dark-line
+double-list-bottom    double   8 484 860   6 no-dark-line
+double-list-left      double   8 164   6 326 no-dark-line
+double-list-right     double 862 164   6 326 no-dark-line
+double-upper-pane-top double 866 164 726   6 no-dark-line
+double-upper-pane-bottom double 866 484 726 6 no-dark-line
+double-upper-pane-right double 1586 164 6 326 no-dark-line
+double-lower-pane-top double  18 548 1564  4 no-dark-line
+double-lower-pane-bottom double 18 1184 1564 4 no-dark-line
+double-lower-pane-left double 18 548   4 640 no-dark-line
+double-lower-pane-right double 1578 548 4 640 no-dark-line
 EOF
 echo "ok: look"
