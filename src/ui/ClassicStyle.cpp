@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPainter>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr char FlatFrameBevels[] = "quillmoorFlatFrameBevels";
 constexpr char FlatScrollBars[] = "quillmoorFlatScrollBars";
+constexpr char FlatRadioButton[] = "quillmoorFlatRadioButton";
+constexpr int RadioMarkSize = 12; // the flat round mark
+constexpr int RadioCaptionLeft = 17;
 constexpr int ScrollBarExtent = 16;
 constexpr int DropDownButtonWidth = 16;
 
@@ -108,6 +112,11 @@ void ClassicStyle::UseFlatFrame(QFrame &control, const FlatFrame &frame)
 void ClassicStyle::UseFlatScrollBars(QAbstractScrollArea &area)
 {
     area.setProperty(FlatScrollBars, true);
+}
+
+void ClassicStyle::UseFlatRadioButton(QRadioButton &button)
+{
+    button.setProperty(FlatRadioButton, true);
 }
 
 // The classic system colours.
@@ -258,6 +267,13 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
     case CE_ScrollBarSlider:
         drawScrollBarPart(element, *option, *painter, widget);
         return;
+    case CE_RadioButton:
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+            button && widget && widget->property(FlatRadioButton).toBool()) {
+            drawFlatRadioButton(*button, *painter);
+            return;
+        }
+        break;
     case CE_ComboBoxLabel: {
         const bool selected = (option->state & State_HasFocus) && !(option->state & State_On);
         painter->setPen(
@@ -268,6 +284,37 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
         break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ClassicStyle::drawFlatRadioButton(const QStyleOptionButton &option, QPainter &painter) const
+{
+    const QPalette &colours = option.palette;
+    const QRect r = option.rect;
+    painter.save();
+    painter.fillRect(r, colours.window());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF mark(r.left() + 1.5, r.top() + (r.height() - RadioMarkSize) / 2 + 0.5,
+                      RadioMarkSize - 1, RadioMarkSize - 1);
+    painter.setPen(colours.color(QPalette::Dark));
+    painter.setBrush(
+        colours.color((option.state & State_Sunken) ? QPalette::Button : QPalette::Light));
+    painter.drawEllipse(mark);
+    if (option.state & State_On) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.color(QPalette::ButtonText));
+        painter.drawEllipse(mark.center(), 2.0, 2.0);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(colours.color(QPalette::WindowText));
+    QRect drawn;
+    painter.drawText(r.adjusted(RadioCaptionLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     option.text, &drawn);
+    if (option.state & State_HasFocus) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(drawn.adjusted(-1, 0, 0, -1) & r.adjusted(0, 0, -1, -1));
+    }
+    painter.restore();
 }
 
 void ClassicStyle::drawScrollBarPart(ControlElement element, const QStyleOption &option,

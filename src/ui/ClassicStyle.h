@@ -9,6 +9,8 @@
 
 class QAbstractScrollArea;
 class QFrame;
+class QRadioButton;
+class QStyleOptionButton;
 class QStyleOptionComboBox;
 
 namespace qm {
@@ -29,6 +31,9 @@ public:
     static void UseFlatFrame(QFrame &control, const FlatFrame &frame);
     // The scroll bars of `area` are drawn flat, without raised edges.
     static void UseFlatScrollBars(QAbstractScrollArea &area);
+    // `button` is drawn flat: its window colour over its whole rectangle, a flat round mark
+    // and its caption in its window-text colour.
+    static void UseFlatRadioButton(QRadioButton &button);
 
     QPalette standardPalette() const override;
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
@@ -49,6 +54,7 @@ public:
 private:
     void drawScrollBarPart(ControlElement element, const QStyleOption &option, QPainter &painter,
                            const QWidget *widget) const;
+    void drawFlatRadioButton(const QStyleOptionButton &option, QPainter &painter) const;
     void drawComboBox(const QStyleOptionComboBox &option, QPainter &painter,
                       const QWidget *widget) const;
 };
