@@ -56,13 +56,18 @@ void flat(QPainter &painter, const QRect &r, const QPalette &colours)
     painter.fillRect(r.adjusted(1, 1, -1, -1), colours.button());
 }
 
-// The scroll bar's groove: highlight dots on the button face, darker while pressed.
+// The scroll bar's groove: highlight dots on the button face, darker while pressed. A dot
+// is a pixel of the layout, so it grows with the scale as the frames do.
 void groove(QPainter &painter, const QRect &r, const QPalette &colours, bool pressed)
 {
+    painter.save();
+    painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.fillRect(r, pressed ? colours.color(QPalette::Shadow) : colours.button().color());
     painter.fillRect(
         r, QBrush(pressed ? colours.color(QPalette::Dark) : colours.color(QPalette::Light),
                   Qt::Dense4Pattern));
+    painter.restore();
 }
 
 bool flatScrollBar(const QWidget *bar)

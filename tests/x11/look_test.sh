@@ -83,9 +83,9 @@ shadow=128,128,128 highlight=255,255,255 sky=166,202,240 face=212,208,200 dark=6
 white=255,255,255 lavender=204,204,255 selection=10,36,106
 # name, picture, rectangle ("-": all of it), what it shows: a colour every pixel has
 # ("plain": the background), a text as the sample draws it, a caption in 隶书 at 16 pixels
-# and lime, Chinese ink mostly near-black and as dark as the Latin ink in another rectangle, the same pixels as in
-# another picture, the scroll bar's dotted groove, the button face with nothing but a black
-# arrow on it, or no dark line at all.
+# and lime, Chinese ink mostly near-black and as dark as the Latin ink in another rectangle,
+# the same pixels as in another picture, the scroll bar's dotted groove (its dots as large as
+# the scale), the button face with nothing but a black arrow on it, or no dark line at all.
 while read -r name picture x y w h expected; do
   file=$work/$picture.png
   [ "$x" = - ] || { crop "$file" "$x" "$y" "$w" "$h" "$work/part.png" && part=$work/part.png; }
@@ -104,11 +104,16 @@ while read -r name picture x y w h expected; do
     crop "$work/${expected#like:}.png" "$x" "$y" "$w" "$h" "$work/other.png"
     same_pixels "$part" "$work/other.png" || fail "$name: drawn otherwise than in ${expected#like:}"
     ;;
-  dither)
+  dither | dither:*)
     whites=$(count_colour "$file" "$x" "$y" "$w" "$h" "$white")
     faces=$(count_colour "$file" "$x" "$y" "$w" "$h" "$face")
     [ "$whites" = $((w * h / 2)) ] && [ "$faces" = $((w * h / 2)) ] ||
       fail "$name: $whites white and $faces face pixels of $((w * h))"
+    # at a scale, each dot is a square of that many pixels
+    scale=${expected#dither}
+    scale=${scale#:}
+    convert "$part" -sample "$((100 / ${scale:-1}))%" -sample "$((100 * ${scale:-1}))%" "$work/other.png"
+    same_pixels "$part" "$work/other.png" || fail "$name: dots not ${scale:-1} pixels square"
     ;;
   face-or-arrow)
     others=$(count_where "$file" "$x" "$y" "$w" "$h" \
@@ -199,6 +204,7 @@ double-list-outer     double  10 166   2 322 $shadow
 double-list-inner     double  12 168   2 318 $face
 double-pane-outer     double 868 166 722   2 $shadow
 double-pane-inner     double 870 168 718   2 $face
+double-list-bar-groove double 830 400 32   8 dither:2
 double-list-top       double   8 164 860   6 no-dark-line
 double-list-bottom    double   8 484 860   6 no-dark-line
 double-list-left      double   8 164   6 326 no-dark-line
