@@ -41,11 +41,25 @@ void ring(QPainter &painter, const QRect &r, const QColor &colour)
 }
 
 // A raised button face: light and dark outer edges, highlight and shadow inner ones.
-void raised(QPainter &painter, const QRect &r, const QPalette &colours)
+void raisedEdges(QPainter &painter, const QRect &r, const QPalette &colours)
 {
     edges(painter, r, colours.color(QPalette::Midlight), colours.color(QPalette::Shadow));
     edges(painter, r.adjusted(1, 1, -1, -1), colours.color(QPalette::Light),
           colours.color(QPalette::Dark));
+}
+
+void raised(QPainter &painter, const QRect &r, const QPalette &colours)
+{
+    raisedEdges(painter, r, colours);
+    painter.fillRect(r.adjusted(2, 2, -2, -2), colours.button());
+}
+
+// A pushed button: dark shadow and shadow at the top and left, light at the other edges.
+void sunken(QPainter &painter, const QRect &r, const QPalette &colours)
+{
+    edges(painter, r, colours.color(QPalette::Shadow), colours.color(QPalette::Light));
+    edges(painter, r.adjusted(1, 1, -1, -1), colours.color(QPalette::Dark),
+          colours.color(QPalette::Midlight));
     painter.fillRect(r.adjusted(2, 2, -2, -2), colours.button());
 }
 
@@ -239,7 +253,22 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     // without naming itself: its viewport is what is painted.
     if (element == PE_FrameFocusRect && (inItemView(widget) || inItemView(paintedWidget(*painter))))
         return;
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+    case PE_FrameMenu:
+        raisedEdges(*painter, option->rect, option->palette);
+        return;
+    case PE_PanelButtonCommand:
+        if (option->state & (State_Sunken | State_On))
+            sunken(*painter, option->rect, option->palette);
+        else
+            raised(*painter, option->rect, option->palette);
+        return;
+    case PE_FrameDefaultButton:
+        ring(*painter, option->rect, option->palette.color(QPalette::WindowText));
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
 }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption *option,

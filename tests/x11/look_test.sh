@@ -78,6 +78,10 @@ start_xvfb 1600x1200
 start_app "$work/coll" QT_SCALE_FACTOR=2
 sleep 0.5
 window_shot "$work/double.png"
+click 1200 300 3 # the upper pane's menu
+sleep 0.5
+other_shot double-menu
+read -r mw mh < <(identify -format '%w %h\n' "$work/double-menu.png")
 
 shadow=128,128,128 highlight=255,255,255 sky=166,202,240 face=212,208,200 dark=64,64,64
 white=255,255,255 lavender=204,204,255 selection=10,36,106
@@ -204,6 +208,10 @@ double-list-outer     double  10 166   2 322 $shadow
 double-list-inner     double  12 168   2 318 $face
 double-pane-outer     double 868 166 722   2 $shadow
 double-pane-inner     double 870 168 718   2 $face
+double-menu-outer-left  double-menu 0 0  2 $((mh - 2)) $face
+double-menu-inner-left  double-menu 2 2  2 $((mh - 6)) $highlight
+double-menu-outer-bottom double-menu 2 $((mh - 2)) $((mw - 2)) 2 $dark
+double-menu-inner-bottom double-menu 4 $((mh - 4)) $((mw - 6)) 2 $shadow
 double-list-bar-groove double 830 400 32   8 dither:2
 double-list-top       double   8 164 860   6 no-dark-line
 double-list-bottom    double   8 484 860   6 no-dark-line
