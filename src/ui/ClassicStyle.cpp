@@ -292,6 +292,12 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
                       colours.color(sunken ? QPalette::Light : QPalette::Dark));
                 return;
             }
+            // An open list's plain black frame.
+            const bool plain = !(frame->state & (State_Sunken | State_Raised));
+            if (plain && widget && widget->windowType() == Qt::Popup) {
+                ring(*painter, frame->rect, colours.color(QPalette::WindowText));
+                return;
+            }
         }
         break;
     case CE_ScrollBarAddLine:

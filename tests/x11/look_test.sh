@@ -82,6 +82,16 @@ click 1200 300 3 # the upper pane's menu
 sleep 0.5
 other_shot double-menu
 read -r mw mh < <(identify -format '%w %h\n' "$work/double-menu.png")
+xdotool key Escape
+read -r wx wy _ _ < <(window_geometry)
+xdotool mousemove $((wx + 1540)) $((wy + 120)) sleep 0.2 mousemove $((wx + 1544)) $((wy + 124))
+sleep 1.5
+other_shot double-hint
+read -r hw hh < <(identify -format '%w %h\n' "$work/double-hint.png")
+click 740 128 # the drop-down's open list
+sleep 0.5
+other_shot double-list
+read -r pw ph < <(identify -format '%w %h\n' "$work/double-list.png")
 
 shadow=128,128,128 highlight=255,255,255 sky=166,202,240 face=212,208,200 dark=64,64,64
 white=255,255,255 lavender=204,204,255 selection=10,36,106
@@ -212,6 +222,11 @@ double-menu-outer-left  double-menu 0 0  2 $((mh - 2)) $face
 double-menu-inner-left  double-menu 2 2  2 $((mh - 6)) $highlight
 double-menu-outer-bottom double-menu 2 $((mh - 2)) $((mw - 2)) 2 $dark
 double-menu-inner-bottom double-menu 4 $((mh - 4)) $((mw - 6)) 2 $shadow
+double-hint-left      double-hint 0 0  2 $hh 0,0,0
+double-hint-right     double-hint $((hw - 2)) 0 2 $hh 0,0,0
+double-hint-bottom    double-hint 0 $((hh - 2)) $hw 2 0,0,0
+double-open-list-left double-list 0 0  2 $ph 0,0,0
+double-open-list-bottom double-list 0 $((ph - 2)) $pw 2 0,0,0
 double-list-bar-groove double 830 400 32   8 dither:2
 double-list-top       double   8 164 860   6 no-dark-line
 double-list-bottom    double   8 484 860   6 no-dark-line
