@@ -54,7 +54,8 @@ void raised(QPainter &painter, const QRect &r, const QPalette &colours)
     painter.fillRect(r.adjusted(2, 2, -2, -2), colours.button());
 }
 
-// A pushed button: dark shadow and shadow at the top and left, light at the other edges.
+// A pushed button: dark shadow and shadow at the top and left, highlight and face at the
+// right and bottom.
 void sunken(QPainter &painter, const QRect &r, const QPalette &colours)
 {
     edges(painter, r, colours.color(QPalette::Shadow), colours.color(QPalette::Light));
