@@ -40,6 +40,7 @@ window_shot "$work/selected.png"
 click 600 150 3 # the upper pane's menu
 sleep 0.5
 other_shot menu
+read -r m1w m1h < <(identify -format '%w %h\n' "$work/menu.png")
 xdotool key Escape
 read -r wx wy _ _ < <(window_geometry)
 xdotool mousemove $((wx + 770)) $((wy + 60)) sleep 0.2 mousemove $((wx + 772)) $((wy + 62))
@@ -181,6 +182,10 @@ exit-hint             hint     -   -   -   - text:退出
 error-box             error    -   -   -   - text:错错
 start-up-box          start-up -   -   -   - text:初始化错误
 list-row-ink          window 126  85  77  17 ink:74,85,46,17
+menu-outer-left       menu     0   0   1 $((m1h - 1)) $face
+menu-inner-left       menu     1   1   1 $((m1h - 3)) $highlight
+menu-outer-bottom     menu     1 $((m1h - 1)) $((m1w - 1)) 1 $dark
+menu-inner-right      menu $((m1w - 2)) 1 1 $((m1h - 2)) $shadow
 menu-item-ink         menu    29   3  22  18 ink:77,3,35,18
 pane-line-ink         selected 14 279  13  14 ink:34,279,58,14
 error-box-ink         error  422  11  25  13 ink:62,11,35,13
