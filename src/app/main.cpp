@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ApplicationTitle.h"
+#include "ClassicStyle.h"
 #include "DescriptorLimit.h"
 #include "DisplayPlatform.h"
 #include "Fonts.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("quillmoor"));
     QApplication::setWindowIcon(qm::BuiltIn::ApplicationIcon());
     fontConfiguration.join();
+    qm::ClassicStyle::Install(); // before the fonts: a new style resets the controls' fonts
     qm::InstallFontSubstitutions();
 
     TfrmMain window(qm::ProcessGlobal(), qm::Environment::System());

@@ -3,19 +3,16 @@
 
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
 
 namespace qm {
 
 // A lowered box frame one pixel wide with nothing inside: shadow at the top and left,
-// highlight at the right and bottom. It takes no input.
-class Bevel : public QWidget
+// highlight at the right and bottom, as the style draws a sunken panel. It takes no input.
+class Bevel : public QFrame
 {
 public:
     explicit Bevel(QWidget *parent);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace qm

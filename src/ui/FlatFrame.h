@@ -3,25 +3,16 @@
 
 #pragma once
 
-#include <QColor>
-#include <QList>
-
-class QPainter;
-class QRect;
-
 namespace qm {
 
-// A flat frame: rings one pixel wide, listed from the outside in. A lowered or raised bevel
-// drawn flat is a ring of the button-shadow colour outside and of the button face inside.
+// A flat frame: its bevels from the outside in, each drawn flat as a ring one pixel wide
+// (the style decides its colours).
 struct FlatFrame
 {
-    QList<QColor> rings;
+    int bevels = 1;
 
-    int width() const { return int(rings.size()); }
-    void paint(QPainter &painter, const QRect &outer) const;
-
-    static FlatFrame outerOnly();     // one bevel
-    static FlatFrame outerAndInner(); // two bevels
+    static FlatFrame outerOnly() { return {1}; }     // one bevel
+    static FlatFrame outerAndInner() { return {2}; } // two bevels
 };
 
 } // namespace qm

@@ -5,20 +5,13 @@
 
 #include "FlatFrame.h"
 
-class QEvent;
 class QFrame;
-class QWidget;
 
-// The look the list, the panes and the drop-down share: the design's flat frame in place of
-// the toolkit's border, and lavender behind the text of the list and the panes.
+// The look the list and the panes share: the design's flat frame in place of the classic
+// sunken border, and lavender behind the text.
 namespace qm::FlatLook {
 
-// Lavender base, text in the window-text colour, and room for `frame` where the toolkit's
-// border would be.
+// Lavender base, text in the window-text colour, and `frame` around the control.
 void Apply(QFrame &control, const FlatFrame &frame);
-
-// Paints `frame` over the whole control after a paint event, so it covers whatever the
-// toolkit drew at the edges. Call it after the control has handled `event`.
-void PaintOver(QWidget &control, const QEvent &event, const FlatFrame &frame);
 
 } // namespace qm::FlatLook

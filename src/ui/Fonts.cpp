@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
 
 namespace qm {
 namespace {
@@ -37,17 +38,31 @@ QString firstInstalled(const QString &name, const QStringList &mapping)
     return name;
 }
 
-// The family the toolkit's font is drawn in, found without loading the font: a generic name
-// such as "Sans Serif" stands for the system's default family.
-QString drawnFamily(const QFont &font)
+// The Song mapping carries one-bit strikes drawn for 11 to 16 pixels, which the system's
+// smoothing would replace by a pale blur of its outlines: at those sizes it is drawn from
+// its strikes. At higher densities no strike fits and the outlines are smoothed as before.
+void drawSongFromStrikes()
 {
-    return QFontDatabase::hasFamily(font.family()) ? font.family() : font.defaultFamily();
+    static const char rule[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="font">
+    <test name="family" compare="contains"><string>AR PL UMing</string></test>
+    <test name="pixelsize" compare="more_eq"><double>10.5</double></test>
+    <test name="pixelsize" compare="less_eq"><double>16.5</double></test>
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+    <edit name="embeddedbitmap" mode="assign"><bool>true</bool></edit>
+  </match>
+</fontconfig>)";
+    if (qApp->devicePixelRatio() == 1.0)
+        FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                       reinterpret_cast<const FcChar8 *>(rule), FcTrue);
 }
 
 } // namespace
 
 void InstallFontSubstitutions()
 {
+    drawSongFromStrikes();
     // Mingti and Kaiti shapes are the nearest installed relatives of Song and Li;
     // the Noto and WenQuanYi fonts cover Chinese where those are missing.
     const QStringList cjkFallbacks = {QStringLiteral("Noto Serif CJK SC"),
@@ -62,11 +77,7 @@ void InstallFontSubstitutions()
     songFamily = firstInstalled(Song, song);
     liFamily = firstInstalled(Li, li);
 
-    // Menus, message boxes and hints keep the toolkit's font for Latin text; Chinese in them
-    // is drawn in the window's Song mapping at the same size, not in whatever thin font the
-    // system would fall back to.
-    QFont popups = QApplication::font();
-    popups.setFamilies({drawnFamily(popups), Song});
+    const QFont popups = PopupFont();
     // Every control of the window names its font, but some measure or lay out text in the
     // application's font before they get it: with the panes' font there, start-up opens no
     // font file the window does not draw with. A message box also measures its caption in
@@ -79,6 +90,11 @@ void InstallFontSubstitutions()
 QFont PaneFont()
 {
     return font(songFamily, 13);
+}
+
+QFont PopupFont()
+{
+    return font(songFamily, 12);
 }
 
 QFont ComboFont()

@@ -10,11 +10,12 @@
 namespace qm {
 
 // Maps 宋体 and 隶书 (and their Latin names) to installed fonts that cover Chinese, makes 宋体
-// the Chinese font of the application's own text (menus, boxes, hints) and the panes' font
-// the application's font. The fonts below then name the installed font of 宋体 or 隶书.
+// the font of the application's own text (menus, boxes, hints) and the panes' font the
+// application's font. The fonts below then name the installed font of 宋体 or 隶书.
 void InstallFontSubstitutions();
 
 QFont PaneFont();  // panes and list: 宋体, 13 px
+QFont PopupFont(); // menus, boxes and hints: 宋体, 12 px, the classic system font
 QFont ComboFont(); // drop-down list: 宋体, 12 px
 QFont RadioFont(); // radio buttons: 隶书, 16 px
 

@@ -5,6 +5,8 @@
 
 #include "ApplicationTitle.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace qm {
@@ -24,9 +26,50 @@ QString wrappable(const QString &text)
     return out;
 }
 
+// A box laid out and placed as the classic one: a text without an icon has equal margins on
+// both sides, and the box stands at the middle of its window.
+class CentredBox : public QMessageBox
+{
+public:
+    CentredBox(Icon icon, const QString &text, QWidget *parent)
+        : QMessageBox(icon, ApplicationTitle(), text, Ok, parent)
+    {
+        if (icon == NoIcon)
+            dropIndent();
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // takes its final size
+        if (const QWidget *owner = parentWidget())
+            move(owner->window()->frameGeometry().center() - rect().center());
+    }
+
+private:
+    // The toolkit indents a text without an icon, as if one stood beside it: the text takes
+    // the whole width instead, centred above the button.
+    void dropIndent()
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        auto *text = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!grid || !text)
+            return;
+        for (int i = 0; i < grid->count(); ++i) {
+            if (QLayoutItem *item = grid->itemAt(i); item->spacerItem()) {
+                grid->removeItem(item);
+                delete item;
+                break;
+            }
+        }
+        grid->removeWidget(text);
+        grid->addWidget(text, 0, 0, 1, grid->columnCount(), Qt::AlignHCenter);
+    }
+};
+
 void show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(icon, ApplicationTitle(), wrappable(text), QMessageBox::Ok, parent);
+    CentredBox box(icon, wrappable(text), parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

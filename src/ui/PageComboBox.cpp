@@ -4,7 +4,6 @@
 #include "PageComboBox.h"
 
 #include "AccessibleFactory.h"
-#include "FlatLook.h"
 #include "Fonts.h"
 #include "PageComboAccessible.h"
 #include "TextForDisplay.h"
@@ -12,9 +11,7 @@
 
 #include <QKeyEvent>
 #include <QListView>
-#include <QProxyStyle>
 #include <QSignalBlocker>
-#include <QStylePainter>
 #include <QWheelEvent>
 
 namespace qm {
@@ -22,20 +19,6 @@ namespace {
 
 constexpr int EntryBytes = Qt::UserRole;
 constexpr int VisibleEntries = 8;
-
-// Styles that open a choice-only list as a menu over the control put the current entry
-// under the pointer and ignore the entry limit; this list drops down instead.
-class DropDownStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returned) const override
-    {
-        if (hint == SH_ComboBox_Popup)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
 
 // The open list, without the toolkit's copy and select-all keys. Alt+Up closes it as Alt+Down
 // and F4 do.
@@ -65,19 +48,11 @@ private:
 PageComboBox::PageComboBox(QWidget *parent) : QComboBox(parent)
 {
     InstallAccessibleFactory<PageComboBox, PageComboAccessible>();
-    auto *style = new DropDownStyle;
-    style->setParent(this);
-    setStyle(style);
     setView(new EntryList(*this));
     setEditable(false);
     setMaxVisibleItems(VisibleEntries);
     setFont(ComboFont());
     setFocusPolicy(Qt::StrongFocus);
-    setFrame(false);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Button, colours.color(QPalette::Base));
-    colours.setColor(QPalette::ButtonText, colours.color(QPalette::Text));
-    setPalette(colours);
     connect(this, &QComboBox::currentIndexChanged, this, &PageComboBox::userChanged);
 }
 
@@ -169,26 +144,6 @@ void PageComboBox::wheelEvent(QWheelEvent *event)
         QComboBox::wheelEvent(event);
     else
         event->ignore();
-}
-
-void PageComboBox::paintEvent(QPaintEvent *event)
-{
-    {
-        QStylePainter painter(this);
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        if (hasFocus() && !view()->isVisible()) {
-            const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                        QStyle::SC_ComboBoxEditField, this);
-            painter.fillRect(field.adjusted(0, 1, 0, -1), palette().color(QPalette::Highlight));
-            option.palette.setColor(QPalette::ButtonText,
-                                    palette().color(QPalette::HighlightedText));
-            painter.setPen(palette().color(QPalette::HighlightedText));
-        }
-        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-    }
-    FlatLook::PaintOver(*this, *event, frame_);
 }
 
 } // namespace qm

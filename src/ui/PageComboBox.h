@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Bytes.h"
-#include "FlatFrame.h"
 
 #include <QComboBox>
 #include <QStandardItemModel>
@@ -42,14 +41,12 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     QStandardItemModel &pendingEntries();
     void putEntriesInPlace(int selected);
 
-    const FlatFrame frame_ = {FlatFrame::outerOnly()};
     std::unique_ptr<QStandardItemModel> pending_; // entries changed since the last selection
 };
 

@@ -15,6 +15,9 @@ inline const QColor Lime{0, 255, 0};         // radio captions
 inline const QColor ButtonShadow{128, 128, 128};
 inline const QColor ButtonFace{212, 208, 200};
 inline const QColor ButtonHighlight{255, 255, 255};
+inline const QColor ButtonDarkShadow{64, 64, 64};
+inline const QColor Selection{10, 36, 106};
+inline const QColor InfoBackground{255, 255, 225};
 inline const QColor GridLine{192, 192, 192};
 
 } // namespace qm::Palette

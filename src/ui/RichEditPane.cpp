@@ -21,8 +21,7 @@
 
 namespace qm {
 
-RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
-    : QTextEdit(parent), frame_(std::move(frame))
+RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent) : QTextEdit(parent)
 {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -38,7 +37,7 @@ RichEditPane::RichEditPane(FlatFrame frame, QWidget *parent)
     plain_->setDefaultTextOption(option);
     setDocument(plain_);
     setLineWrapMode(QTextEdit::WidgetWidth);
-    FlatLook::Apply(*this, frame_);
+    FlatLook::Apply(*this, frame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -188,9 +187,7 @@ bool RichEditPane::event(QEvent *event)
             }
         }
     }
-    const bool handled = QTextEdit::event(event);
-    FlatLook::PaintOver(*this, *event, frame_);
-    return handled;
+    return QTextEdit::event(event);
 }
 
 } // namespace qm

@@ -51,7 +51,6 @@ private:
     // The width the pane lays its text out at, shown or not.
     double textWidth() const;
 
-    const FlatFrame frame_;
     QMenu *menu_ = nullptr;
     LineScroller *lines_ = nullptr;
     QTextDocument *plain_ = nullptr; // the pane's own document, for plain text

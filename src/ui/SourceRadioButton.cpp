@@ -3,22 +3,16 @@
 
 #include "SourceRadioButton.h"
 
+#include "ClassicStyle.h"
 #include "Fonts.h"
 #include "Palette.h"
 
-#include <QPainter>
-
 namespace qm {
-namespace {
-
-constexpr int MarkSize = 12; // the flat round mark
-constexpr int CaptionLeft = 17;
-
-} // namespace
 
 SourceRadioButton::SourceRadioButton(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
 {
+    ClassicStyle::UseFlatRadioButton(*this);
     setFont(RadioFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Palette::SkyBlue);
@@ -47,33 +41,6 @@ void SourceRadioButton::nextCheckState()
 bool SourceRadioButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
-}
-
-void SourceRadioButton::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF mark(1.5, (height() - MarkSize) / 2 + 0.5, MarkSize - 1, MarkSize - 1);
-    painter.setPen(Palette::ButtonShadow);
-    painter.setBrush(isDown() ? Palette::ButtonFace : Palette::ButtonHighlight);
-    painter.drawEllipse(mark);
-    if (isChecked()) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawEllipse(mark.center(), 2.0, 2.0);
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const QRect caption = rect().adjusted(CaptionLeft, 0, 0, 0);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(font());
-    QRect drawn;
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, text(), &drawn);
-    if (hasFocus()) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(drawn.adjusted(-1, 0, 0, -1) & rect().adjusted(0, 0, -1, -1));
-    }
 }
 
 void SourceRadioButton::updateTabStop(bool checked)

@@ -9,9 +9,8 @@ namespace qm {
 
 // A radio button that reports only what the user changes: clicking the unselected button
 // selects it and raises userClicked() once; clicking the selected one raises nothing, and
-// neither does a change made from code. Only the selected button is a tab stop. It is drawn
-// flat: sky blue over its whole rectangle, a flat round mark, the caption in lime; a click
-// anywhere on it counts.
+// neither does a change made from code. Only the selected button is a tab stop. It asks the
+// style for the flat look, in sky blue with the caption in lime; a click anywhere on it counts.
 class SourceRadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -25,7 +24,6 @@ public:
 protected:
     void nextCheckState() override;
     bool hitButton(const QPoint &pos) const override;
-    void paintEvent(QPaintEvent *event) override;
 
 Q_SIGNALS:
     void userClicked();

@@ -4,6 +4,7 @@
 #include "TopicList.h"
 
 #include "AccessibleFactory.h"
+#include "ClassicStyle.h"
 #include "FlatLook.h"
 #include "Fonts.h"
 #include "Palette.h"
@@ -78,7 +79,8 @@ TopicList::TopicList(QWidget *parent) : QTreeView(parent)
     setItemDelegate(new RowDelegate(this));
     setMouseTracking(true);
     setFont(PaneFont());
-    FlatLook::Apply(*this, frame_);
+    FlatLook::Apply(*this, FlatFrame::outerAndInner());
+    ClassicStyle::UseFlatScrollBars(*this);
 }
 
 void TopicList::addColumn(int width)
@@ -113,13 +115,6 @@ int TopicList::selectedRow() const
 void TopicList::selectRow(int row)
 {
     setCurrentIndex(rows_.index(row, 0));
-}
-
-bool TopicList::event(QEvent *event)
-{
-    const bool handled = QTreeView::event(event);
-    FlatLook::PaintOver(*this, *event, frame_);
-    return handled;
 }
 
 void TopicList::paintEvent(QPaintEvent *event)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Bytes.h"
-#include "FlatFrame.h"
 #include "TopicListModel.h"
 
 #include <QAccessible>
@@ -61,7 +60,6 @@ Q_SIGNALS:
     void chosenByKey();
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -81,7 +79,6 @@ private:
     void tellAssistiveTools(QAccessible::Event what, int row);
 
     TopicListModel rows_;
-    const FlatFrame frame_ = {FlatFrame::outerAndInner()};
     int columns_ = 0;
     bool leftPressed_ = false;
     int hoverRow_ = -1;

@@ -75,27 +75,22 @@ private Q_SLOTS:
         }
     }
 
-    // Menus, boxes and hints draw Latin text in the toolkit's font and Chinese in the
-    // window's Song mapping, both at the size of the surrounding text.
-    void chineseInMenusAndBoxesUsesTheWindowsFont()
+    // Menus, boxes and hints draw their whole text, Latin and Chinese, in the window's Song
+    // mapping at the classic system font's size, as the classic Chinese desktop does.
+    void menusAndBoxesUseTheSongMapping()
     {
-        const QString song = QFontInfo(PaneFont()).family();
+        const QString song = QFontInfo(PaneFont()).family().toLower();
         for (const char *widget : {"QMenu", "QMessageBox", "QTipLabel"}) {
-            const QFont font = QApplication::font(widget);
-            QTextLayout layout(QStringLiteral("全选 Ctrl+A"), font);
+            QTextLayout layout(QStringLiteral("全选 Ctrl+A"), QApplication::font(widget));
             layout.beginLayout();
             layout.createLine();
             layout.endLayout();
             const QList<QGlyphRun> runs = layout.glyphRuns();
-            QCOMPARE(runs.size(), 2);
-            QStringList families;
+            QVERIFY(!runs.isEmpty());
             for (const QGlyphRun &run : runs) {
-                families.append(run.rawFont().familyName().toLower());
-                QCOMPARE(run.rawFont().pixelSize(), runs.first().rawFont().pixelSize());
+                QCOMPARE(run.rawFont().familyName().toLower(), song);
+                QCOMPARE(int(run.rawFont().pixelSize()), PopupFont().pixelSize());
             }
-            QVERIFY2(families.contains(song.toLower()), qPrintable(families.join(u',')));
-            QVERIFY2(families.contains(QFontInfo(font).family().toLower()),
-                     qPrintable(families.join(u',')));
         }
     }
 

@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Draws a text as the program's menus, boxes and hints should draw its Chinese: in the
-// window's Song mapping at the size of the toolkit's own text, black on a given background;
+// window's Song mapping at the size of the application's own text, black on a given background;
 // or in a given family, size and colour.
 // Usage: glyph_sample TEXT BACKGROUND OUT.png [FAMILY PIXELS COLOUR]
 
 #include "Fonts.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -25,8 +24,8 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     const bool given = argc == 7;
-    const int pixels = given ? std::atoi(argv[5]) : QFontInfo(QApplication::font()).pixelSize();
     qm::InstallFontSubstitutions();
+    const int pixels = given ? std::atoi(argv[5]) : qm::PopupFont().pixelSize();
     QFont font(given ? QString::fromUtf8(argv[4]) : QStringLiteral("宋体"));
     font.setPixelSize(pixels);
 

@@ -74,7 +74,7 @@ check_reply() {
   [ "$got" = "${replies[$1]}" ] || echo "the lower pane holds '$got'"
 }
 lavender=204,204,255
-highlight='b > 0.6 && r < 0.35'
+highlight='abs(r - 10/255) < 0.02 && abs(g - 36/255) < 0.02 && abs(b - 106/255) < 0.02' # the selection colour
 
 # rows POSITION first|later: the one row drawn selected, counted from the top of the view,
 # and whether the view starts at the first row.

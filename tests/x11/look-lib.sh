@@ -95,3 +95,50 @@ shows_picture() {
     -composite "$work/picture.png"
   [ -n "$(found_at "$1" "$work/picture.png" 0.02)" ]
 }
+
+# dark_ink_share FILE X Y W H: of the rectangle's ink (pixels clearly darker than a light
+# background), the percentage that is near-black.
+dark_ink_share() {
+  local luma='(0.299 * r + 0.587 * g + 0.114 * b)' ink dark
+  ink=$(count_where "$1" "$2" "$3" "$4" "$5" "$luma < 0.55")
+  dark=$(count_where "$1" "$2" "$3" "$4" "$5" "$luma < 0.2")
+  [ "$ink" -gt 0 ] || { echo 0; return; }
+  echo $((dark * 100 / ink))
+}
+
+# within_a_quarter A B: whether two percentages differ by at most a quarter of the larger.
+within_a_quarter() {
+  local larger=$(($1 > $2 ? $1 : $2)) difference=$(($1 > $2 ? $1 - $2 : $2 - $1))
+  [ $((difference * 4)) -le "$larger" ]
+}
+
+# centred NAME "X Y W H" CX CY: fails unless the rectangle's middle is within a pixel of CX CY.
+centred() {
+  local x y w h
+  read -r x y w h <<<"$2"
+  local dx=$((2 * x + w - 2 * $3)) dy=$((2 * y + h - 2 * $4))
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+    fail "$1: middle at ($((x + w / 2)), $((y + h / 2))), not at the window's ($3, $4)"
+}
+
+# plain_button FILE: whether a box's one button, the only thing in the box's bottom rows,
+# stands as far from the left edge as from the right one and is drawn in the button's
+# colours alone (no icon); the fault in plain_button_fault otherwise.
+plain_button() {
+  local width height top w h x y right others
+  read -r width height < <(identify -format '%w %h\n' "$1")
+  top=$((height - 35))
+  read -r w h x y < <(convert "$1" -crop "${width}x35+0+$top" +repage -trim \
+    -format '%w %h %X %Y\n' info: | tr -d +)
+  right=$((width - x - w))
+  if [ $((x - right)) -gt 1 ] || [ $((right - x)) -gt 1 ]; then
+    plain_button_fault="button $x px from the left edge and $right px from the right one"
+    return 1
+  fi
+  # face, its inverse (the dotted focus cue), highlight, shadow, dark shadow and black
+  others=$(count_where "$1" "$x" $((top + y)) "$w" "$h" "hypot(r - 212/255, hypot(g - 208/255, \
+    b - 200/255)) > 0.01 && hypot(r - 43/255, hypot(g - 47/255, b - 55/255)) > 0.01 && \
+    (r != g || g != b || (abs(r - 64/255) > 0.01 && abs(r - 128/255) > 0.01 && r > 0.01 && \
+    r < 0.99))")
+  [ "$others" = 0 ] || { plain_button_fault="$others pixels on the button in other colours"; return 1; }
+}

@@ -3,14 +3,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the program draws, read from the screen: the frames' edges to their last pixel and the
 # radio buttons' colours and captions on a plain background, so that nothing hides a missing
-# edge; and the Chinese of a menu, the hint, an error box and the start-up box in the window's
-# Song mapping at the size of the text around it.
+# edge; the Chinese of a menu, the hint, an error box and the start-up box in the window's
+# Song mapping at the size of the text around it, and as dark as the Latin text beside it; the
+# classic controls' edges (scroll bars, the drop-down's button, the selected row, the boxes);
+# and at twice the density, every edge two device pixels wide and no stray dark line.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 . "$here/look-lib.sh"
 
 make_collection "$work/coll"
 convert -size 100x50 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
+# More titles than the list shows, so that its scroll bar has a thumb; each mixes Latin and
+# Chinese in one line.
+topics=('11:12:ActiveX 控件怎样注册')
+for n in $(seq 2 12); do topics+=("${n}1:${n}2:ActiveX 控件$n"); done
+forum_page "$work/coll/doc/1.htm" 1 "${topics[@]}"
+# A question taller than its pane, so that the pane's scroll bar has a thumb too.
+gbk_file "$work/coll/doc/messages/11.html" "<html><body>
+提问者：李明:<p>
+$(for n in $(seq 20); do echo "第${n}行 line $n<br>"; done)
+<hr width=75%>
+</body></html>"
 # One item whose text file is missing; its name wraps in the error box, so that whole lines
 # of it start at a pixel's edge as the sample does.
 gbk_file "$work/coll/doc/new/ActiveX技术/index1.txt" \
@@ -22,11 +35,15 @@ window_shot "$work/window.png"
 # A picture of other proportions than the window's, drawn stretched: the colour of its top-left
 # corner all around the controls.
 plain=$(pixel "$work/window.png" 20 20)
+click 100 92 # the first topic, selected in the focused list
+sleep 0.5
+window_shot "$work/selected.png"
 
 click 600 150 3 # the upper pane's menu
 sleep 0.5
 other_shot menu
 convert "$work/menu.png" -crop 100%x50% +repage "$work/menu-%d.png" # its two items
+read -r m1w m1h < <(identify -format '%w %h\n' "$work/menu.png")
 xdotool key Escape
 read -r wx wy _ _ < <(window_geometry)
 xdotool mousemove $((wx + 770)) $((wy + 60)) sleep 0.2 mousemove $((wx + 772)) $((wy + 62))
@@ -37,6 +54,9 @@ sleep 0.5
 click 100 92
 sleep 1
 other_shot error
+read -r ex ey ew eh < <(other_window)
+read -r wx wy ww wh < <(window_geometry)
+centred "error box" "$ex $ey $ew $eh" $((wx + ww / 2)) $((wy + wh / 2))
 xdotool key Return
 
 # restart_to_box NAME: the program started again, and the box it shows before its window.
@@ -54,6 +74,11 @@ restart_to_box() {
 # Without its background the program says so before it shows the window.
 rm "$work/coll/pic/background.jpg"
 restart_to_box start-up
+read -r bx by bw bh < <(other_window)
+centred "start-up box" "$bx $by $bw $bh" 512 384 # the window's middle on this screen
+for box in error start-up; do
+  plain_button "$work/$box.png" || fail "$box box: $plain_button_fault"
+done
 
 # A start-up that fails before it chooses the source, on a first page larger than any real
 # one: the window as the layout made it, then a click on 大陆.
@@ -69,8 +94,33 @@ click 166 64
 xdotool mousemove 0 0
 sleep 0.5
 window_shot "$work/chosen.png"
+forum_page "$work/coll/doc/1.htm" 1 "${topics[@]}" # the first page again, whole
 
-shadow=128,128,128 highlight=255,255,255 sky=166,202,240 lavender=204,204,255
+
+# The same window at twice the density.
+kill "$app_pid" && wait "$app_pid" || true
+convert -size 800x600 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
+start_xvfb 1600x1200
+start_app "$work/coll" QT_SCALE_FACTOR=2
+sleep 0.5
+window_shot "$work/double.png"
+click 1200 300 3 # the upper pane's menu
+sleep 0.5
+other_shot double-menu
+read -r mw mh < <(identify -format '%w %h\n' "$work/double-menu.png")
+xdotool key Escape
+read -r wx wy _ _ < <(window_geometry)
+xdotool mousemove $((wx + 1540)) $((wy + 120)) sleep 0.2 mousemove $((wx + 1544)) $((wy + 124))
+sleep 1.5
+other_shot double-hint
+read -r hw hh < <(identify -format '%w %h\n' "$work/double-hint.png")
+click 740 128 # the drop-down's open list
+sleep 0.5
+other_shot double-list
+read -r pw ph < <(identify -format '%w %h\n' "$work/double-list.png")
+
+shadow=128,128,128 highlight=255,255,255 sky=166,202,240 face=212,208,200 dark=64,64,64
+white=255,255,255 lavender=204,204,255 selection=10,36,106
 red='r > 0.6 && g < 0.4 && b < 0.4'
 
 # check_drawn: each row of its input, a name, a picture, a rectangle ("-": all of it), and what
@@ -84,6 +134,10 @@ red='r > 0.6 && g < 0.4 && b < 0.4'
 #   error-icon:T          an error icon, left of the text T
 #   no-icon:T             nothing but the background left of the text T
 #   title:T               a window whose title is T
+#   ink:X,Y,W,H           Chinese ink mostly near-black, as dark as the Latin ink at X,Y,W,H
+#   dither[:S]            the scroll bar's dotted groove, its dots S pixels square (the scale)
+#   face-or-arrow         the button face with nothing but a black arrow on it
+#   no-dark-line          no near-black pixel
 check_drawn() {
   local name picture x y w h expected file part
   while read -r name picture x y w h expected; do
@@ -98,6 +152,33 @@ check_one() {
   case $expected in
   text:*)
     shows_text "$file" "${expected#text:}" || fail "$name: '${expected#text:}' drawn otherwise"
+    ;;
+  ink:*)
+    IFS=, read -r lx ly lw lh <<<"${expected#ink:}"
+    chinese=$(dark_ink_share "$file" "$x" "$y" "$w" "$h")
+    latin=$(dark_ink_share "$file" "$lx" "$ly" "$lw" "$lh")
+    [ "$chinese" -ge 50 ] && within_a_quarter "$chinese" "$latin" ||
+      fail "$name: $chinese % of the Chinese ink is near-black, $latin % of the Latin ink"
+    ;;
+  dither | dither:*)
+    whites=$(count_colour "$file" "$x" "$y" "$w" "$h" "$white")
+    faces=$(count_colour "$file" "$x" "$y" "$w" "$h" "$face")
+    [ "$whites" = $((w * h / 2)) ] && [ "$faces" = $((w * h / 2)) ] ||
+      fail "$name: $whites white and $faces face pixels of $((w * h))"
+    # at a scale, each dot is a square of that many pixels
+    scale=${expected#dither}
+    scale=${scale#:}
+    convert "$part" -sample "$((100 / ${scale:-1}))%" -sample "$((100 * ${scale:-1}))%" "$work/other.png"
+    same_pixels "$part" "$work/other.png" || fail "$name: dots not ${scale:-1} pixels square"
+    ;;
+  face-or-arrow)
+    others=$(count_where "$file" "$x" "$y" "$w" "$h" \
+      "max(r, max(g, b)) > 0.05 && hypot(r - 212/255, hypot(g - 208/255, b - 200/255)) > 0.01")
+    [ "$others" = 0 ] || fail "$name: $others pixels neither button face nor black"
+    ;;
+  no-dark-line)
+    others=$(count_where "$file" "$x" "$y" "$w" "$h" "max(r, max(g, b)) < 0.2")
+    [ "$others" = 0 ] || fail "$name: $others near-black pixels"
     ;;
   caption:*)
     shows_text "$part" "${expected#caption:}" 隶书 16 '#00ff00' ||
@@ -177,6 +258,69 @@ menu-copy             menu     -   -   -   - text:复制
 exit-hint             hint     -   -   -   - text:退出
 error-box             error    -   -   -   - text:错错
 start-up-box          start-up -   -   -   - text:初始化错误
+list-row-ink          window 126  85  77  17 ink:74,85,46,17
+menu-outer-left       menu     0   0   1 $((m1h - 1)) $face
+menu-inner-left       menu     1   1   1 $((m1h - 3)) $highlight
+menu-outer-bottom     menu     1 $((m1h - 1)) $((m1w - 1)) 1 $dark
+menu-inner-right      menu $((m1w - 2)) 1 1 $((m1h - 2)) $shadow
+menu-item-ink         menu    29   3  22  18 ink:77,3,35,18
+pane-line-ink         selected 14 279  13  14 ink:34,279,58,14
+error-box-ink         error  422  11  25  13 ink:62,11,35,13
+selected-row-picture  selected 12 88  12  12 like:window
+selected-row-number   selected 7  85  63   1 $selection
+selected-row-title    selected 71 85 342   1 $selection
+selected-row-end      selected 71 101 342   1 $selection
+beside-selected-row   selected 414 85  1  17 $lavender
+list-bar-outer-left   window 415  85   1  16 $shadow
+list-bar-outer-right  window 430  85   1  16 $shadow
+list-bar-flat-face    window 416  86  14  14 face-or-arrow
+list-bar-thumb-left   window 415 102   1  40 $shadow
+list-bar-thumb-face   window 416 102  14  40 $face
+list-bar-groove       window 415 200  16   4 dither
+beside-list-bar       window 414 120   1  10 $lavender
+pane-bar-outer-left   selected 777 85  1  15 $face
+pane-bar-inner-left   selected 778 86  1  13 $highlight
+pane-bar-outer-right  selected 792 85  1  16 $dark
+pane-bar-inner-right  selected 791 86  1  14 $shadow
+pane-bar-outer-bottom selected 778 100 14  1 $dark
+pane-bar-thumb-inner  selected 778 102 1  30 $highlight
+pane-bar-thumb-right  selected 792 101 1  30 $dark
+pane-bar-groove       selected 777 200 16  4 dither
+beside-pane-bar       selected 776 120  1  10 $lavender
+comPage-button-outer-left  window 415 55  1 17 $face
+comPage-button-inner-left  window 416 56  1 15 $highlight
+comPage-button-outer-right window 430 55  1 18 $dark
+comPage-button-bottom      window 416 72 15  1 $dark
+comPage-field-left    window 312  55  2  18 $white
+double-Bevel1-top     double   2  94 862   2 $shadow
+double-Bevel1-left    double   2  94   2  60 $shadow
+double-Bevel1-right   double 864  94   2  60 $highlight
+double-Bevel1-bottom  double   4 152 862   2 $highlight
+double-list-outer     double  10 166   2 322 $shadow
+double-list-inner     double  12 168   2 318 $face
+double-pane-outer     double 868 166 722   2 $shadow
+double-pane-inner     double 870 168 718   2 $face
+double-menu-outer-left  double-menu 0 0  2 $((mh - 2)) $face
+double-menu-inner-left  double-menu 2 2  2 $((mh - 6)) $highlight
+double-menu-outer-bottom double-menu 2 $((mh - 2)) $((mw - 2)) 2 $dark
+double-menu-inner-bottom double-menu 4 $((mh - 4)) $((mw - 6)) 2 $shadow
+double-hint-left      double-hint 0 0  2 $hh 0,0,0
+double-hint-right     double-hint $((hw - 2)) 0 2 $hh 0,0,0
+double-hint-bottom    double-hint 0 $((hh - 2)) $hw 2 0,0,0
+double-open-list-left double-list 0 0  2 $ph 0,0,0
+double-open-list-bottom double-list 0 $((ph - 2)) $pw 2 0,0,0
+double-list-bar-groove double 830 400 32   8 dither:2
+double-list-top       double   8 164 860   6 no-dark-line
+double-list-bottom    double   8 484 860   6 no-dark-line
+double-list-left      double   8 164   6 326 no-dark-line
+double-list-right     double 862 164   6 326 no-dark-line
+double-upper-pane-top double 866 164 726   6 no-dark-line
+double-upper-pane-bottom double 866 484 726 6 no-dark-line
+double-upper-pane-right double 1586 164 6 326 no-dark-line
+double-lower-pane-top double  18 548 1564  4 no-dark-line
+double-lower-pane-bottom double 18 1184 1564 4 no-dark-line
+double-lower-pane-left double 18 548   4 640 no-dark-line
+double-lower-pane-right double 1578 548 4 640 no-dark-line
 EOF
 
 # The list's grid: the column lines after each column, 64 and 343 pixels wide, inside the
