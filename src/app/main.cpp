@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quillmoor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ApplicationLook.h"
 #include "ApplicationTitle.h"
-#include "ClassicStyle.h"
 #include "DescriptorLimit.h"
 #include "DisplayPlatform.h"
-#include "Fonts.h"
 #include "Pictures.h"
 #include "SessionBus.h"
 #include "StartRefusal.h"
@@ -39,8 +38,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("quillmoor"));
     QApplication::setWindowIcon(qm::BuiltIn::ApplicationIcon());
     fontConfiguration.join();
-    qm::ClassicStyle::Install(); // before the fonts: a new style resets the controls' fonts
-    qm::InstallFontSubstitutions();
+    qm::InstallApplicationLook();
 
     TfrmMain window(qm::ProcessGlobal(), qm::Environment::System());
     window.show();

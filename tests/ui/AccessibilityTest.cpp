@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillmoor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Fonts.h"
+#include "ApplicationLook.h"
 #include "WindowHarness.h"
 
 #include <QAccessible>
@@ -33,7 +33,7 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { qm::InstallFontSubstitutions(); }
+    void initTestCase() { qm::InstallApplicationLook(); }
 
     // What a screen reader is told about each control of the window.
     void everyControlHasItsNameAndRole()

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillmoor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ApplicationLook.h"
 #include "CollectionLayout.h"
-#include "Fonts.h"
 #include "WindowHarness.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ class DisplayTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { qm::InstallFontSubstitutions(); }
+    void initTestCase() { qm::InstallApplicationLook(); }
 
     void clickShowsQuestionAndReply()
     {

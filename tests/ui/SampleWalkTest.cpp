@@ -3,8 +3,8 @@
 
 // The bundled sample collection, walked through the window: every page and category,
 // every row clicked, and never an error box; and the text each pane shows for a few topics.
+#include "ApplicationLook.h"
 #include "CollectionLayout.h"
-#include "Fonts.h"
 #include "TextCodec.h"
 #include "WindowHarness.h"
 
@@ -39,7 +39,7 @@ class SampleWalkTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { qm::InstallFontSubstitutions(); }
+    void initTestCase() { qm::InstallApplicationLook(); }
 
     void everyPageEveryCategoryEveryRow()
     {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillmoor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ApplicationLook.h"
 #include "Fonts.h"
 #include "LayoutBounds.h"
 #include "PageComboBox.h"
@@ -53,7 +54,7 @@ class WidgetBehaviourTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { InstallFontSubstitutions(); }
+    void initTestCase() { InstallApplicationLook(); }
 
     // The layout's Chinese font names resolve to installed fonts that have every character,
     // and the window's fonts are drawn in those.

@@ -8,10 +8,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 . "$here/look-lib.sh"
 
-# The reply: line n is n squares wide, so a line's width in pixels tells which one it is.
+# The reply: line n is n black squares wide, so a line's width in pixels tells which one it
+# is; solid, so that every row of a line has ink, whatever the face draws it with.
 lines=50
 reply=
-for n in $(seq $lines); do reply+="$(printf '国%.0s' $(seq "$n"))<br>"$'\n'; done
+for n in $(seq $lines); do reply+="$(printf '■%.0s' $(seq "$n"))<br>"$'\n'; done
 make_collection "$work/coll"
 gbk_file "$work/coll/doc/messages/12.html" "<html><body>
 回复者：王芳:<p>
@@ -63,13 +64,13 @@ line_of() {
   echo $((($(width "$shot" "$1" "$2") - one + square / 2) / square + 1))
 }
 
-# top_line: the reply line at the top of the pane, which must be whole: its ink starts below
-# the top row and is as tall as a line's.
+# top_line: the reply line at the top of the pane, which must be whole: its ink as tall as the
+# first line's (a glyph may start on the pane's top row).
 top_line() {
   window_shot "$shot"
   local t b
   read -r t b < <(bands "$shot" | head -n 1)
-  [ "$t" -gt 0 ] && [ $((b - t)) -ge $((bottom0 - top0 - 1)) ] ||
+  [ $((b - t)) -ge $((bottom0 - top0)) ] ||
     { echo "the top line is cut: rows $t to $b" && return; }
   line_of "$t" "$b"
 }
@@ -88,9 +89,9 @@ last_line() {
 line_y() { echo $((ty + top0 + $1 * pitch + (bottom0 - top0) / 2)); }
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
-squares() { printf '国%.0s' $(seq "$1"); }
+squares() { printf '■%.0s' $(seq "$1"); }
 expect() { [ "$1" = "$2" ] || fail "$3: '$1', not '$2'"; }
-highlight='b > 0.6 && r < 0.35'
+highlight='hypot(r - 10/255, hypot(g - 36/255, b - 106/255)) < 0.05' # the selection colour, 10,36,106
 
 # caret_drawn X LINE: whether the focused pane draws a caret at X (window coordinates,
 # within two pixels) on view line LINE: a line's height of dark pixels there in one of three
@@ -127,7 +128,7 @@ echo "ok: the caret where the click lands, Shift+End and Shift+Home select, Ctrl
 xdotool key Down Home shift+Down shift+Down ctrl+c && sleep 0.3
 expect "$(clipboard)" "$(squares 3)"$'\n'"$(squares 4)" "Shift+Down selects lines"
 xdotool key Up shift+Right shift+Right shift+Left ctrl+c && sleep 0.3
-expect "$(clipboard)" "国" "Shift+Right and Shift+Left select"
+expect "$(clipboard)" "■" "Shift+Right and Shift+Left select"
 xdotool key ctrl+End shift+Up shift+Home ctrl+c && sleep 0.3
 expect "$(clipboard)" "$(squares $lines)" "Shift+Up and Shift+Home from the end select"
 xdotool key ctrl+Home shift+ctrl+End ctrl+c && sleep 0.3
