@@ -5,6 +5,7 @@
 
 #include "DocumentDescription.h"
 #include "LayoutBounds.h"
+#include "RtfFontTable.h"
 #include "RtfPictures.h"
 
 #include <QFont>
@@ -61,6 +62,15 @@ QByteArray inRtf(const QByteArray &body)
 void addRow(const char *name, const QByteArray &rtf, const QString &expected)
 {
     QTest::newRow(name) << rtf << expected;
+}
+
+// Font entries 0 to count - 1, each of a family of its own.
+QByteArray manyFonts(std::size_t count)
+{
+    QByteArray table;
+    for (std::size_t i = 0; i < count; ++i)
+        table += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
+    return table;
 }
 
 void descriptionColumns()
@@ -185,6 +195,10 @@ void RtfReaderTest::codePages_data()
     addRow("the group restores the font's code page",
            R"({\rtf1\ansicpg936{\fonttbl{\f0\fcharset0 A;}}{\f0 \'e9}\'d6\'d0})",
            QStringLiteral("{f=A:\u00E9}中"));
+    addRow("past the most families, a font keeps its code page but not its family",
+           "{\\rtf1{\\fonttbl" + manyFonts(qm::RtfFontTable::MaxFamilies) +
+               "{\\f9999\\fcharset134 Late;}}\\f0 a\\f9999 \\'d6\\'d0}",
+           QStringLiteral("{f=F0:a}中"));
     addRow("an unknown code page reads as 1252", R"({\rtf1\ansicpg77777 \'e9})",
            QStringLiteral("\u00E9"));
     addRow("a lone lead byte is a replacement character", R"({\rtf1\ansicpg936 a\'d6}b})",
