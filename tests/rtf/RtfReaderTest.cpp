@@ -5,6 +5,7 @@
 
 #include "DocumentDescription.h"
 #include "LayoutBounds.h"
+#include "ProgressiveBomb.h"
 #include "RtfFontTable.h"
 #include "RtfPictures.h"
 
@@ -420,6 +421,12 @@ void RtfReaderTest::pictures_data()
     addRow("a JPEG over 8000 pixels high",
            inRtf("a" + hexPicture("\\jpegblip", qmtest::JpegOf(QSize(1, 8001), Qt::red))),
            QStringLiteral("a"));
+    // Each some seven million blocks decoded over its scans: one fits the document's work.
+    const std::string bomb = qmtest::ProgressiveBomb(700, 999);
+    const QByteArray costly(bomb.data(), qsizetype(bomb.size()));
+    addRow("pictures past the document's decoding work",
+           inRtf(hexPicture("\\jpegblip", costly) + "a" + hexPicture("\\jpegblip", costly) + "b"),
+           QStringLiteral("<img 700x700>ab"));
 }
 
 void RtfReaderTest::malformed_data()
