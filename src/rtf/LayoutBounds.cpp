@@ -5,6 +5,7 @@
 
 #include "FormatMetrics.h"
 #include "LayoutHeightEstimate.h"
+#include "MarkRunLimit.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -63,12 +64,17 @@ int cutPosition(const QTextDocument &document, double textWidth)
     return -1;
 }
 
-QString withShortParagraphs(QStringView text)
+// Long paragraphs broken, marks past the limit left out.
+QString forLayout(QStringView text)
 {
     QString out;
     out.reserve(text.size() + text.size() / MaxLayoutParagraph);
+    MarkRunLimit marks;
     qsizetype run = 0;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!marks.keep(text, i))
+            continue;
         if (c == u'\n') {
             run = 0;
         } else if (++run > MaxLayoutParagraph && !c.isLowSurrogate()) {
@@ -165,7 +171,7 @@ void FitForLayout(QTextDocument &document, double textWidth)
 QString FitPlainTextForLayout(QStringView text, const QFont &font, double textWidth,
                               const QTextOption &option)
 {
-    QString out = withShortParagraphs(text.left(MaxLayoutCharacters));
+    QString out = forLayout(text.left(MaxLayoutCharacters));
     const qsizetype fits = PlainTextThatFits(out, font, textWidth, option);
     if (text.size() <= MaxLayoutCharacters && fits == out.size())
         return out;

@@ -52,8 +52,8 @@ bool BoundLayoutHeight(QTextDocument &document, double textWidth);
 void FitForLayout(QTextDocument &document, double textWidth);
 
 // The same for plain text, lines ended by '\n', in `font`: at most MaxLayoutCharacters,
-// paragraphs longer than MaxLayoutParagraph broken, never inside a surrogate pair, and what
-// would pass MaxLayoutHeight cut and marked.
+// paragraphs longer than MaxLayoutParagraph broken, never inside a surrogate pair, combining
+// marks past MarkRunLimit left out, and what would pass MaxLayoutHeight cut and marked.
 QString FitPlainTextForLayout(QStringView text, const QFont &font, double textWidth,
                               const QTextOption &option = QTextOption());
 

@@ -120,6 +120,8 @@ void RtfDocumentBuilder::finish(const QTextBlockFormat &paragraph)
 
 void RtfDocumentBuilder::flush()
 {
+    // Here, where the halves of a pair given one at a time have come together.
+    marks_.cut(pending_);
     if (pending_.isEmpty())
         return;
     cursor_.insertText(pending_, pendingFormat_);

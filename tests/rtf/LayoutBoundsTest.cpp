@@ -3,6 +3,7 @@
 
 #include "LayoutBounds.h"
 
+#include "MarkRunLimit.h"
 #include "RtfPictures.h"
 #include "RtfReader.h"
 
@@ -58,6 +59,15 @@ QByteArray fonts(int count)
     return table + '}' + text;
 }
 
+// Every UTF-16 unit as \\uN, so that rich text carries the text exactly.
+QByteArray rtfOf(const QString &text)
+{
+    QByteArray rtf = "{\\rtf1 ";
+    for (const QChar c : text)
+        rtf += "\\u" + QByteArray::number(qint16(c.unicode())) + '?';
+    return rtf + '}';
+}
+
 // Tabs times the length of their paragraphs, over the paragraphs that set their stops.
 qsizetype tabWork(const QTextDocument &document)
 {
@@ -82,6 +92,8 @@ private Q_SLOTS:
     void splitsLongParagraphs();
     void tabWorkIsBounded_data();
     void tabWorkIsBounded();
+    void longRunsOfMarksAreCut_data();
+    void longRunsOfMarksAreCut();
 };
 
 void LayoutBoundsTest::richTextIsCutBelowTheLayoutLimit_data()
@@ -196,6 +208,37 @@ void LayoutBoundsTest::tabWorkIsBounded()
         QVERIFY(tabWork(document) > 0 && tabWork(document) <= qm::MaxTabWork);
     else
         QCOMPARE(tabWork(document), work);
+}
+
+void LayoutBoundsTest::longRunsOfMarksAreCut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString marks = QStringLiteral("\u0301\u0302\u0303\u0304\u0305\u0306\u0307\u0308");
+    const QString ordinary = (QStringLiteral("e") + marks + u' ').repeated(100);
+    QTest::newRow("ordinary combining marks") << ordinary << ordinary;
+    const QString vowelSign(u'\u0CBE');
+    QTest::newRow("vowel signs without a letter")
+        << vowelSign.repeated(100000) << vowelSign.repeated(qm::MarkRunLimit::MaxMarks);
+    QTest::newRow("a letter, too many marks, a letter")
+        << QStringLiteral("a") + marks.repeated(10) + QStringLiteral("b")
+        << QStringLiteral("a") + marks.repeated(4) + QStringLiteral("b");
+    const QString musical = QStringLiteral("\U0001D167"); // a mark outside the first plane
+    QTest::newRow("marks of two units each")
+        << QStringLiteral("x") + musical.repeated(100)
+        << QStringLiteral("x") + musical.repeated(qm::MarkRunLimit::MaxMarks);
+}
+
+// The same in plain and in rich text; ordinary text stays exactly as it was.
+void LayoutBoundsTest::longRunsOfMarksAreCut()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(qm::FitPlainTextForLayout(text, paneFont(), Width), shown);
+    const QByteArray rtf = rtfOf(text);
+    QTextDocument document;
+    QVERIFY(qm::ReadRtf(qm::BytesView(rtf.constData(), std::size_t(rtf.size())), document));
+    QCOMPARE(document.toPlainText(), shown);
 }
 
 QTEST_MAIN(LayoutBoundsTest)
