@@ -52,6 +52,8 @@ constexpr std::size_t MegaByte = 1u << 20;
 constexpr std::size_t NearlySixteenMegabytes = (16u << 20) - 4096;
 constexpr std::uintmax_t EightGigabytes = std::uintmax_t(8) << 30;
 constexpr std::size_t PictureBombPeakBytes = 400u << 20;
+// A 4096 x 4096 CMYK picture decodes into 64 MB of pixels through 128 MB of coefficients.
+constexpr std::size_t CmykPicturesPeakBytes = 600u << 20;
 const std::string OutsideText = "Outside text";
 
 std::string forumPage(int n)
@@ -447,7 +449,7 @@ std::vector<Shape> build()
          categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("xx"))},
         {"rich text of seven arithmetic-coded CMYK pictures",
          file(itemFile(), [] { return RtfOfPictures(JpegPicture(arithmeticCmyk()), 7); }),
-         categoryRow(0), none, always, PictureBombPeakBytes},
+         categoryRow(0), none, always, CmykPicturesPeakBytes},
         {"rich text of 16 MB of Kannada vowel signs",
          file(itemFile(), [] { return rtfText("\xE0\xB2\xBE", "\\ansicpg65001"); }), categoryRow(0),
          none, lowerPaneStartsWith(QStringLiteral("\u0CBE\u0CBE"))},
