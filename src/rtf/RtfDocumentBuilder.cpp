@@ -80,6 +80,7 @@ void RtfDocumentBuilder::endParagraph(const QTextBlockFormat &paragraph,
     if (full())
         return;
     flush();
+    marks_ = MarkRunLimit(); // marks at a paragraph's start are a run of their own
     cursor_.setBlockFormat(paragraph);
     cursor_.insertBlock(paragraph, characters);
     ++paragraphs_;

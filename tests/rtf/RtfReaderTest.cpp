@@ -209,6 +209,10 @@ void RtfReaderTest::codePages_data()
 void RtfReaderTest::unicode_data()
 {
     descriptionColumns();
+    const QByteArray twentySigns = QByteArray("\\u3262?").repeated(20);
+    addRow("combining marks after a paragraph end are a run of their own",
+           "{\\rtf1 " + twentySigns + "\\par " + twentySigns + "}",
+           QString(20, u'\u0CBE') + u'\n' + QString(20, u'\u0CBE'));
     addRow("\\u with its fallback skipped", R"({\rtf1 \u20013?\u25991?})", QStringLiteral("中文"));
     addRow("negative \\u", R"({\rtf1 \u-244?})", QStringLiteral("\uFF0C"));
     addRow("\\uc2 skips two escaped bytes", R"({\rtf1\uc2 \u20013\'d6\'d0x})",
