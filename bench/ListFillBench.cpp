@@ -26,9 +26,9 @@ const qmbench::CollectionFixture &fixture()
 
 class NoBoxes : public qm::MessageSink
 {
-public:
-    void showError(const QString &) override {}
-    void showPlain(const QString &) override {}
+protected:
+    void error(const QString &) override {}
+    void plain(const QString &) override {}
 };
 
 // The window over the fixture collection, page 6 (1200 topics) chosen.

@@ -181,16 +181,15 @@ bool withinLimits(const jpeg_decompress_struct &info, const JpegLimits &limits)
 }
 
 // Only plain C objects live in this frame, so the jump back leaves nothing undestroyed;
-// `out` is owned by the caller and discarded there on failure.
+// `out` and `progress` are owned by the caller, `out` discarded there on failure.
 bool decodeInto(jpeg_decompress_struct &info, ErrorManager &errors, std::string_view bytes,
-                const JpegLimits &limits, std::vector<JSAMPLE> &row, RgbImage &out)
+                WorkMonitor &progress, std::vector<JSAMPLE> &row, RgbImage &out)
 {
     if (setjmp(errors.jump))
         return false;
+    const JpegLimits &limits = *progress.limits;
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = workingMemory(limits);
-    WorkMonitor progress{};
-    progress.limits = &limits;
     progress.base.progress_monitor = onProgress;
     info.progress = &progress.base;
     PieceSource source(bytes);
@@ -258,18 +257,22 @@ std::optional<JpegSize> ReadJpegSize(std::string_view bytes)
 }
 
 std::optional<RgbImage> DecodeJpeg(std::string_view bytes, JpegPixels layout,
-                                   const JpegLimits &limits)
+                                   const JpegLimits &limits, JpegWork *work)
 {
     if (bytes.empty())
         return std::nullopt;
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     attachErrors(info, errors);
+    WorkMonitor progress{};
+    progress.limits = &limits;
     std::vector<JSAMPLE> row;
     RgbImage image;
     image.layout = layout;
-    const bool ok = decodeInto(info, errors, bytes, limits, row, image);
+    const bool ok = decodeInto(info, errors, bytes, progress, row, image);
     jpeg_destroy_decompress(&info);
+    if (work)
+        work->blockScans = progress.blockScans;
     if (!ok)
         return std::nullopt;
     return image;

@@ -42,11 +42,17 @@ struct JpegLimits
     int scans = 1000;
 };
 
+// The work a decoding did, counted as the limits count it, whether it succeeded or not.
+struct JpegWork
+{
+    std::int64_t blockScans = 0;
+};
+
 // Decodes a whole JPEG picture. Gives nothing for anything that is not a complete, sound
 // JPEG: a bad header, damaged or missing image data (libjpeg's warnings count as damage),
-// or a picture over any of the limits.
+// or a picture over any of the limits. `work`, when given, receives the work done.
 std::optional<RgbImage> DecodeJpeg(std::string_view bytes, JpegPixels layout = JpegPixels::Rgb,
-                                   const JpegLimits &limits = {});
+                                   const JpegLimits &limits = {}, JpegWork *work = nullptr);
 
 struct JpegSize
 {

@@ -8,9 +8,9 @@
 namespace qm {
 
 // Decoded straight into the layout the screen draws, and handed to the image without a copy.
-std::optional<QImage> JpegImage(std::string_view bytes, const JpegLimits &limits)
+std::optional<QImage> JpegImage(std::string_view bytes, const JpegLimits &limits, JpegWork *work)
 {
-    std::optional<RgbImage> decoded = DecodeJpeg(bytes, JpegPixels::Xrgb32, limits);
+    std::optional<RgbImage> decoded = DecodeJpeg(bytes, JpegPixels::Xrgb32, limits, work);
     if (!decoded)
         return std::nullopt;
     auto *pixels = new std::vector<std::uint8_t>(std::move(decoded->pixels));

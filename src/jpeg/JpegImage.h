@@ -12,7 +12,8 @@
 namespace qm {
 
 // A whole JPEG decoded through libjpeg-turbo into an image the toolkit draws, or nothing when
-// it is not a sound JPEG within `limits`.
-std::optional<QImage> JpegImage(std::string_view bytes, const JpegLimits &limits = {});
+// it is not a sound JPEG within `limits`; `work`, when given, receives the work done.
+std::optional<QImage> JpegImage(std::string_view bytes, const JpegLimits &limits = {},
+                                JpegWork *work = nullptr);
 
 } // namespace qm

@@ -3,12 +3,10 @@
 
 #include "LayoutBounds.h"
 
+#include "FormatMetrics.h"
 #include "LayoutHeightEstimate.h"
+#include "MarkRunLimit.h"
 
-#include <QFont>
-#include <QFontInfo>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,44 +17,21 @@
 namespace qm {
 namespace {
 
-// Wider and taller than any of the font's lines really are, fallback fonts included, so
-// that the estimate stays above the height the layout reaches.
-LineMetrics metricsOf(const QFont &font)
+// The toolkit lays a paragraph out with the document's option and the paragraph's stops.
+TabStops tabStopsOf(const QTextDocument &document, const QTextBlockFormat &format)
 {
-    const QFontMetricsF metrics(font);
-    const double pixels = QFontInfo(font).pixelSize();
-    const double advance = std::max({metrics.horizontalAdvance(QChar(u'\u4E2D')),
-                                     metrics.horizontalAdvance(QChar(u'W')), pixels, 1.0});
-    return {advance, std::max(metrics.lineSpacing(), 1.5 * pixels)};
+    QTextOption option = document.defaultTextOption();
+    option.setTabs(format.tabPositions());
+    return TabStops(option);
 }
 
-// Fonts come from a handful of formats; measuring each once keeps the walk linear.
-class FormatMetrics
-{
-public:
-    explicit FormatMetrics(const QTextDocument &document) : document_(document) {}
-
-    LineMetrics of(const QTextFragment &fragment)
-    {
-        const int index = fragment.charFormatIndex();
-        auto it = known_.constFind(index);
-        if (it == known_.constEnd())
-            it = known_.insert(
-                index, metricsOf(fragment.charFormat().font().resolve(document_.defaultFont())));
-        return *it;
-    }
-
-private:
-    const QTextDocument &document_;
-    QHash<int, LineMetrics> known_;
-};
-
-void beginParagraph(LayoutHeightEstimate &estimate, const QTextBlockFormat &format,
-                    double textWidth)
+void beginParagraph(LayoutHeightEstimate &estimate, const QTextDocument &document,
+                    const QTextBlockFormat &format, double textWidth)
 {
     const double indents =
         format.leftMargin() + format.rightMargin() + std::max(format.textIndent(), 0.0);
-    estimate.beginParagraph(format.topMargin() + format.bottomMargin(), textWidth - indents);
+    estimate.beginParagraph(format.topMargin() + format.bottomMargin(), textWidth - indents,
+                            tabStopsOf(document, format));
 }
 
 // Where the document passes the height, or -1.
@@ -64,9 +39,9 @@ int cutPosition(const QTextDocument &document, double textWidth)
 {
     LayoutHeightEstimate estimate;
     FormatMetrics metrics(document);
-    const LineMetrics plain = metricsOf(document.defaultFont());
+    const LineMetrics plain = MeasuredMetrics(document.defaultFont());
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        beginParagraph(estimate, block.blockFormat(), textWidth);
+        beginParagraph(estimate, document, block.blockFormat(), textWidth);
         LineMetrics last = plain;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -89,12 +64,17 @@ int cutPosition(const QTextDocument &document, double textWidth)
     return -1;
 }
 
-QString withShortParagraphs(QStringView text)
+// Long paragraphs broken, marks past the limit left out.
+QString forLayout(QStringView text)
 {
     QString out;
     out.reserve(text.size() + text.size() / MaxLayoutParagraph);
+    MarkRunLimit marks;
     qsizetype run = 0;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!marks.keep(text, i))
+            continue;
         if (c == u'\n') {
             run = 0;
         } else if (++run > MaxLayoutParagraph && !c.isLowSurrogate()) {
@@ -113,11 +93,12 @@ QString CutMark()
     return QStringLiteral("（以下内容过长，未显示）");
 }
 
-qsizetype PlainTextThatFits(QStringView text, const QFont &font, double textWidth)
+qsizetype PlainTextThatFits(QStringView text, const QFont &font, double textWidth,
+                            const QTextOption &option)
 {
     LayoutHeightEstimate estimate;
-    const LineMetrics metrics = metricsOf(font);
-    estimate.beginParagraph(0, textWidth);
+    const LineMetrics metrics = MeasuredMetrics(font);
+    estimate.beginParagraph(0, textWidth, TabStops(option));
     return estimate.addText(text, metrics);
 }
 
@@ -137,6 +118,29 @@ void SplitLongParagraphs(QTextDocument &document)
         }
     }
     cursor.endEditBlock();
+}
+
+bool BoundTabWork(QTextDocument &document)
+{
+    qsizetype work = 0;
+    bool bounded = false;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        const qsizetype tabs = block.text().count(u'\t');
+        if (tabs == 0 || format.tabPositions().isEmpty())
+            continue;
+        work += tabs * qsizetype(block.length());
+        if (work <= MaxTabWork)
+            continue;
+        format.clearProperty(QTextFormat::TabPositions);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+        bounded = true;
+    }
+    cursor.endEditBlock();
+    return bounded;
 }
 
 bool BoundLayoutHeight(QTextDocument &document, double textWidth)
@@ -160,13 +164,15 @@ bool BoundLayoutHeight(QTextDocument &document, double textWidth)
 void FitForLayout(QTextDocument &document, double textWidth)
 {
     SplitLongParagraphs(document);
+    BoundTabWork(document);
     BoundLayoutHeight(document, textWidth);
 }
 
-QString FitPlainTextForLayout(QStringView text, const QFont &font, double textWidth)
+QString FitPlainTextForLayout(QStringView text, const QFont &font, double textWidth,
+                              const QTextOption &option)
 {
-    QString out = withShortParagraphs(text.left(MaxLayoutCharacters));
-    const qsizetype fits = PlainTextThatFits(out, font, textWidth);
+    QString out = forLayout(text.left(MaxLayoutCharacters));
+    const qsizetype fits = PlainTextThatFits(out, font, textWidth, option);
     if (text.size() <= MaxLayoutCharacters && fits == out.size())
         return out;
     out.truncate(fits);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QTextOption>
 #include <QtGlobal>
 
 class QFont;
@@ -24,26 +25,36 @@ inline constexpr double ToolkitLayoutHeight = 1 << 23;
 // Half of that: the height is estimated, not measured.
 inline constexpr double MaxLayoutHeight = ToolkitLayoutHeight / 2;
 
+// The toolkit measures the rest of the paragraph at each tab that goes to a stop the
+// paragraph sets: that work, tabs times characters, summed over a document, at most.
+inline constexpr qsizetype MaxTabWork = 16 << 20;
+
 // Ends a pane whose content was cut, as a line of its own.
 QString CutMark();
 
 // The number of characters of plain text, lines ended by '\n', that stay below
-// MaxLayoutHeight at `textWidth` pixels in `font`.
-qsizetype PlainTextThatFits(QStringView text, const QFont &font, double textWidth);
+// MaxLayoutHeight at `textWidth` pixels in `font`, its tabs stopping where `option` says.
+qsizetype PlainTextThatFits(QStringView text, const QFont &font, double textWidth,
+                            const QTextOption &option = QTextOption());
 
 // Breaks paragraphs longer than MaxLayoutParagraph, never inside a surrogate pair.
 void SplitLongParagraphs(QTextDocument &document);
+
+// Takes their own stops from the paragraphs past MaxTabWork: they keep the default ones.
+// True when any lost its stops.
+bool BoundTabWork(QTextDocument &document);
 
 // Cuts the document where its height at `textWidth` would pass MaxLayoutHeight and ends it
 // with the cut mark. True when it was cut.
 bool BoundLayoutHeight(QTextDocument &document, double textWidth);
 
-// Both of the above: a document that a pane of `textWidth` can lay out.
+// All of the above: a document that a pane of `textWidth` can lay out.
 void FitForLayout(QTextDocument &document, double textWidth);
 
 // The same for plain text, lines ended by '\n', in `font`: at most MaxLayoutCharacters,
-// paragraphs longer than MaxLayoutParagraph broken, never inside a surrogate pair, and what
-// would pass MaxLayoutHeight cut and marked.
-QString FitPlainTextForLayout(QStringView text, const QFont &font, double textWidth);
+// paragraphs longer than MaxLayoutParagraph broken, never inside a surrogate pair, combining
+// marks past MarkRunLimit left out, and what would pass MaxLayoutHeight cut and marked.
+QString FitPlainTextForLayout(QStringView text, const QFont &font, double textWidth,
+                              const QTextOption &option = QTextOption());
 
 } // namespace qm

@@ -6,13 +6,31 @@
 #include "LayoutBounds.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qm {
 
-void LayoutHeightEstimate::beginParagraph(double spacing, double width)
+TabStops::TabStops(const QTextOption &option)
+    : positions_(option.tabs()), distance_(option.tabStopDistance())
+{}
+
+// The first position past x in the order given, else the next multiple of the distance
+// (the toolkit's own 80 pixels when none is set).
+double TabStops::after(double x) const
+{
+    for (const QTextOption::Tab &tab : positions_) {
+        if (tab.position > x)
+            return tab.position;
+    }
+    const double distance = distance_ > 0 ? distance_ : 80;
+    return (std::floor(x / distance) + 1) * distance;
+}
+
+void LayoutHeightEstimate::beginParagraph(double spacing, double width, TabStops tabs)
 {
     height_ += std::max(spacing, 0.0);
     width_ = std::max(width, 1.0);
+    tabs_ = std::move(tabs);
     x_ = 0;
     lineHeight_ = 0;
 }
@@ -23,9 +41,13 @@ qsizetype LayoutHeightEstimate::addText(QStringView text, const LineMetrics &met
         const QChar c = text[i];
         if (c.isLowSurrogate())
             continue; // one character with the high half before it
-        const bool fits = (c == u'\n' || c == QChar::LineSeparator)
-                              ? endLine(metrics.height)
-                              : add(metrics.advance, metrics.height);
+        bool fits = true;
+        if (c == u'\n' || c == QChar::LineSeparator)
+            fits = endLine(metrics.height);
+        else if (c == u'\t')
+            fits = addTab(metrics.height);
+        else
+            fits = add(metrics.advance, metrics.height);
         if (!fits)
             return i;
     }
@@ -45,11 +67,30 @@ bool LayoutHeightEstimate::endParagraph(const LineMetrics &metrics)
 // An item that does not fit on the line starts the next one; a line grows to its tallest.
 bool LayoutHeightEstimate::add(double advance, double height)
 {
-    if (lineHeight_ > 0 && x_ + advance > width_) {
-        x_ = 0;
-        lineHeight_ = 0;
-    }
+    if (lineHeight_ > 0 && x_ + advance > width_)
+        breakLine();
     x_ += advance;
+    return grow(height);
+}
+
+// A tab whose stop lies past the line's end starts the next line, unless it is the first
+// item of its line; there it stays, and whatever follows it starts the next.
+bool LayoutHeightEstimate::addTab(double height)
+{
+    if (lineHeight_ > 0 && tabs_.after(x_) > width_)
+        breakLine();
+    x_ = tabs_.after(x_);
+    return grow(height);
+}
+
+void LayoutHeightEstimate::breakLine()
+{
+    x_ = 0;
+    lineHeight_ = 0;
+}
+
+bool LayoutHeightEstimate::grow(double height)
+{
     if (height > lineHeight_) {
         height_ += height - lineHeight_;
         lineHeight_ = height;
@@ -61,8 +102,7 @@ bool LayoutHeightEstimate::endLine(double emptyHeight)
 {
     if (lineHeight_ == 0)
         height_ += emptyHeight;
-    x_ = 0;
-    lineHeight_ = 0;
+    breakLine();
     return height_ <= MaxLayoutHeight;
 }
 

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QList>
 #include <QStringView>
+#include <QTextOption>
 #include <QtGlobal>
 
 namespace qm {
@@ -15,14 +17,31 @@ struct LineMetrics
     double height = 1;
 };
 
+// Where a paragraph's tabs stop: its own positions first, then every multiple of the
+// distance, as the toolkit places them.
+class TabStops
+{
+public:
+    TabStops() = default;
+    // The stops a paragraph laid out with `option` meets.
+    explicit TabStops(const QTextOption &option);
+    // The first stop past `x`.
+    double after(double x) const;
+
+private:
+    QList<QTextOption::Tab> positions_;
+    double distance_ = 0;
+};
+
 // Adds up, paragraph by paragraph, a height that a text layout does not exceed: every
-// character as wide as the font's widest common one, lines broken anywhere, each line as
-// tall as its tallest item. Stops taking content once the sum would pass MaxLayoutHeight.
+// character as wide as the font's widest common one, lines broken anywhere, a tab as wide as
+// the way to its stop, each line as tall as its tallest item. Stops taking content once the sum
+// would pass MaxLayoutHeight.
 class LayoutHeightEstimate
 {
 public:
     // `spacing` is the space above and below the paragraph, `width` its lines' width.
-    void beginParagraph(double spacing, double width);
+    void beginParagraph(double spacing, double width, TabStops tabs = TabStops());
     // How many characters fit; '\n' and U+2028 end a line.
     qsizetype addText(QStringView text, const LineMetrics &metrics);
     // False when an inline object of that size does not fit.
@@ -34,11 +53,15 @@ public:
 
 private:
     bool add(double advance, double height);
+    bool addTab(double height);
+    bool grow(double height);
+    void breakLine();
     bool endLine(double emptyHeight);
 
     double height_ = 0;
     double width_ = 1;
     double x_ = 0;
+    TabStops tabs_;
     double lineHeight_ = 0; // 0 while the line holds nothing
 };
 

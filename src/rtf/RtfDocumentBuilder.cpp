@@ -94,6 +94,7 @@ void RtfDocumentBuilder::endParagraph(const QTextBlockFormat &paragraph,
     if (full())
         return;
     flush();
+    marks_ = MarkRunLimit(); // marks at a paragraph's start are a run of their own
     cursor_.setBlockFormat(paragraph);
     cursor_.insertBlock(paragraph, placed(characters));
     ++paragraphs_;
@@ -134,6 +135,8 @@ void RtfDocumentBuilder::finish(const QTextBlockFormat &paragraph)
 
 void RtfDocumentBuilder::flush()
 {
+    // Here, where the halves of a pair given one at a time have come together.
+    marks_.cut(pending_);
     if (pending_.isEmpty())
         return;
     cursor_.insertText(pending_, placed(pendingFormat_));

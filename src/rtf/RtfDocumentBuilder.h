@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LayoutBounds.h"
+#include "MarkRunLimit.h"
 
 #include <QImage>
 #include <QSizeF>
@@ -22,6 +23,7 @@ namespace qm {
 // documents slow. Past a generous budget of paragraphs and format changes the text still
 // comes in, as lines of the last paragraph and in the last format, up to the characters a
 // pane shows; what lies beyond those is left out and the document ends with the cut mark.
+// Combining marks past MarkRunLimit are left out.
 class RtfDocumentBuilder
 {
 public:
@@ -60,6 +62,7 @@ private:
     QTextDocument &document_;
     QTextCursor cursor_;
     bool undoRedo_;
+    MarkRunLimit marks_;
     QString pending_;
     QTextCharFormat pendingFormat_;
     int paragraphs_ = 0;

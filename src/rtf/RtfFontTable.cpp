@@ -18,6 +18,12 @@ int RtfFont::textCodePage(int documentCodePage) const
 
 void RtfFontTable::add(std::int32_t number, RtfFont font)
 {
+    if (!families_.contains(font.family)) {
+        if (std::size_t(families_.size()) < MaxFamilies)
+            families_.insert(font.family);
+        else
+            font.family.clear();
+    }
     fonts_.insert_or_assign(number, std::move(font));
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <unordered_map>
@@ -19,15 +20,21 @@ struct RtfFont
     int textCodePage(int documentCodePage) const;
 };
 
-// The fonts of \fonttbl by their numbers; a number given twice keeps its last entry.
+// The fonts of \fonttbl by their numbers; a number given twice keeps its last entry. The
+// toolkit looks up every family a document shows, at a cost that thousands of them make
+// felt: past MaxFamilies different ones, an entry keeps its code page but not its family,
+// and its text shows in the default font.
 class RtfFontTable
 {
 public:
+    static constexpr std::size_t MaxFamilies = 256;
+
     void add(std::int32_t number, RtfFont font);
     const RtfFont *find(std::int32_t number) const;
 
 private:
     std::unordered_map<std::int32_t, RtfFont> fonts_;
+    QSet<QString> families_;
 };
 
 } // namespace qm

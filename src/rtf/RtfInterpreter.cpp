@@ -426,7 +426,7 @@ void RtfInterpreter::endPicture()
         return;
     const RtfPictureData data = std::move(*picture_);
     picture_.reset();
-    const std::optional<RtfPicture> picture = DecodePicture(data, pixelBudget_);
+    const std::optional<RtfPicture> picture = DecodePicture(data, pictureBudget_);
     if (!picture)
         return;
     builder_.addImage(picture->image, picture->displaySize);

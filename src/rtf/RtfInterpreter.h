@@ -36,9 +36,6 @@ struct RtfFontEntry
 class RtfInterpreter
 {
 public:
-    // Decoded pixels of all the pictures of a document: two of the largest.
-    static constexpr std::int64_t MaxPixels = 2LL * MaxPictureSide * MaxPictureSide;
-
     // Empties the document.
     explicit RtfInterpreter(QTextDocument &document) : builder_(document) {}
 
@@ -91,7 +88,7 @@ private:
     std::int32_t defaultFont_ = -1;
     std::int32_t defaultTab_ = DefaultTabTwips;
     std::int32_t fallback_ = 0; // characters after \uN still to skip
-    std::int64_t pixelBudget_ = MaxPixels;
+    PictureBudget pictureBudget_;
     bool ignorable_ = false; // \* came last
     bool ended_ = false;
     std::optional<CharacterState> formatState_;

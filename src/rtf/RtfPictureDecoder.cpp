@@ -60,9 +60,15 @@ std::optional<QImage> decodePng(BytesView bytes, std::int64_t pixelBudget)
     return image;
 }
 
-std::optional<QImage> decodeJpeg(BytesView bytes, std::int64_t pixelBudget)
+// The work is taken from the budget, and the picture may do no more than is left of it.
+std::optional<QImage> decodeJpeg(BytesView bytes, std::int64_t pixelBudget,
+                                 std::int64_t &workBudget)
 {
-    std::optional<QImage> image = JpegImage(bytes);
+    JpegLimits limits;
+    limits.blockScans = std::min(limits.blockScans, workBudget);
+    JpegWork work;
+    std::optional<QImage> image = JpegImage(bytes, limits, &work);
+    workBudget -= work.blockScans;
     if (!image || !fits(image->width(), image->height(), pixelBudget))
         return std::nullopt;
     return image;
@@ -76,7 +82,7 @@ double displaySide(std::int32_t goalTwips, int pixels, std::int32_t scalePercent
 
 } // namespace
 
-std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, std::int64_t &pixelBudget)
+std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, PictureBudget &budget)
 {
     const bool png = data.kind == PictureKind::Png;
     if (!png && data.kind != PictureKind::Jpeg)
@@ -84,12 +90,12 @@ std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, std::int64_t
     // The size is checked in the header, before anything is allocated or decoded.
     const std::optional<QSize> header =
         png ? pngHeaderSize(data.bytes) : jpegHeaderSize(data.bytes);
-    if (!header || !fits(header->width(), header->height(), pixelBudget))
+    if (!header || !fits(header->width(), header->height(), budget.pixels))
         return std::nullopt;
-    const std::int64_t budget = pixelBudget;
-    pixelBudget -= std::int64_t(header->width()) * header->height();
+    const std::int64_t pixels = budget.pixels;
+    budget.pixels -= std::int64_t(header->width()) * header->height();
     const std::optional<QImage> image =
-        png ? decodePng(data.bytes, budget) : decodeJpeg(data.bytes, budget);
+        png ? decodePng(data.bytes, pixels) : decodeJpeg(data.bytes, pixels, budget.blockScans);
     if (!image)
         return std::nullopt;
     const QSizeF size(displaySide(data.widthGoal, image->width(), data.scaleX),

@@ -21,10 +21,20 @@ struct RtfPicture
     QSizeF displaySize; // pixels
 };
 
+// What the pictures of one document may cost together.
+struct PictureBudget
+{
+    // Decoded pixels: two of the largest pictures.
+    std::int64_t pixels = 2LL * MaxPictureSide * MaxPictureSide;
+    // JPEG decoding work, as JpegLimits counts it: the usual progressive scans of two colour
+    // pictures of 4096 x 4096, and a few seconds of the costliest arithmetic-coded ones.
+    std::int64_t blockScans = 8'000'000;
+};
+
 // Decodes a PNG or JPEG picture and works out the size it is shown at. Nothing for other
-// kinds, damaged data, a side over MaxPictureSide, or more pixels than `pixelBudget`. The
-// pixels its header gives are taken from the budget whether it decodes or not: a damaged
-// picture costs as much work as a sound one.
-std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, std::int64_t &pixelBudget);
+// kinds, damaged data, a side over MaxPictureSide, or more than is left of the `budget`. The
+// pixels its header gives and the work the decoding did are taken from the budget whether
+// it decodes or not: a damaged picture costs as much work as a sound one.
+std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, PictureBudget &budget);
 
 } // namespace qm

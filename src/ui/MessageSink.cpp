@@ -12,16 +12,22 @@
 namespace qm {
 namespace {
 
-// A path has no spaces to wrap at: without a break after each folder separator, a long one
-// would run past the edge of the screen.
+// A path has no spaces to wrap at: without a break after each folder separator, and within
+// a name too long for a line, a long one would run past the edge of the screen.
 QString wrappable(const QString &text)
 {
+    constexpr qsizetype LongestUnbroken = 40;
     QString out;
     out.reserve(text.size() + text.size() / 8);
+    qsizetype run = 0;
     for (const QChar c : text) {
         out.append(c);
-        if (c == u'\\' || c == u'/')
+        run = c.isSpace() ? 0 : run + 1;
+        const bool separator = c == u'\\' || c == u'/';
+        if (separator || (run >= LongestUnbroken && !c.isHighSurrogate())) {
             out.append(QChar(0x200B)); // zero-width space: a break, nothing drawn
+            run = 0;
+        }
     }
     return out;
 }
@@ -76,12 +82,12 @@ void show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 
 } // namespace
 
-void MessageBoxSink::showError(const QString &text)
+void MessageBoxSink::error(const QString &text)
 {
     show(parent_, QMessageBox::Critical, text);
 }
 
-void MessageBoxSink::showPlain(const QString &text)
+void MessageBoxSink::plain(const QString &text)
 {
     show(parent_, QMessageBox::NoIcon, text);
 }

@@ -3,21 +3,28 @@
 
 #pragma once
 
+#include "BoxText.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace qm {
 
-// Where the window's message boxes go; tests record them instead of blocking on them.
+// Where the window's message boxes go; tests record them instead of blocking on them. Each
+// gets the text as a box shows it, cut to a screen's worth.
 class MessageSink
 {
 public:
     virtual ~MessageSink() = default;
     // The standard error box: error icon, one OK button.
-    virtual void showError(const QString &text) = 0;
+    void showError(const QString &text) { error(BoxText(text)); }
     // A box without an icon, one OK button.
-    virtual void showPlain(const QString &text) = 0;
+    void showPlain(const QString &text) { plain(BoxText(text)); }
+
+protected:
+    virtual void error(const QString &text) = 0;
+    virtual void plain(const QString &text) = 0;
 };
 
 // Modal message boxes captioned with the application title.
@@ -26,8 +33,10 @@ class MessageBoxSink : public MessageSink
 public:
     explicit MessageBoxSink(QWidget *parent = nullptr) : parent_(parent) {}
     void setParent(QWidget *parent) { parent_ = parent; }
-    void showError(const QString &text) override;
-    void showPlain(const QString &text) override;
+
+protected:
+    void error(const QString &text) override;
+    void plain(const QString &text) override;
 
 private:
     QWidget *parent_;

@@ -15,6 +15,23 @@ QString visible(std::u16string text)
     return s;
 }
 
+// CR LF and a lone CR each become LF, in one pass: the toolkit's replace moves the rest of
+// the text at every CR LF it shortens, and millions of them took minutes.
+QString withLineFeeds(QString text)
+{
+    QChar *const begin = text.data();
+    const QChar *const end = begin + text.size();
+    QChar *out = begin;
+    for (const QChar *in = begin; in != end; ++in) {
+        if (*in != u'\r')
+            *out++ = *in;
+        else if (in + 1 == end || in[1] != u'\n')
+            *out++ = u'\n';
+    }
+    text.truncate(out - begin);
+    return text;
+}
+
 } // namespace
 
 QString DisplayText(BytesView gbk)
@@ -24,10 +41,7 @@ QString DisplayText(BytesView gbk)
 
 QString PaneText(BytesView gbk)
 {
-    QString text = DisplayText(gbk);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
+    return withLineFeeds(DisplayText(gbk));
 }
 
 QString MessageText(BytesView bytes)

@@ -24,6 +24,7 @@
 #include "WindowPlacement.h"
 
 #include <cmath>
+#include <new>
 
 TfrmMain *frmMain = nullptr;
 
@@ -166,9 +167,27 @@ template <typename Handler> void TfrmMain::guarded(Handler handler)
     try {
         handler();
     } catch (const std::exception &failure) {
-        messages().showError(qm::MessageText(qm::ErrorBoxText(qm::FailureMessage(failure))));
+        reportFailure(&failure);
     } catch (...) {
-        messages().showError(QStringLiteral("Unexpected failure."));
+        reportFailure(nullptr);
+    }
+}
+
+// Showing the box can fail as well, out of memory above all: then the short message, and
+// when even that fails, none; nothing leaves the handler.
+void TfrmMain::reportFailure(const std::exception *failure) noexcept
+{
+    const auto text = [](const std::exception &e) {
+        return qm::MessageText(qm::ErrorBoxText(qm::FailureMessage(e)));
+    };
+    try {
+        messages().showError(failure ? text(*failure) : QStringLiteral("Unexpected failure."));
+    } catch (const std::bad_alloc &outOfMemory) {
+        try {
+            messages().showError(text(outOfMemory));
+        } catch (...) {
+        }
+    } catch (...) {
     }
 }
 

@@ -81,6 +81,7 @@ private:
     void describeForAssistiveTools();
     void connectHandlers();
     template <typename Handler> void guarded(Handler handler);
+    void reportFailure(const std::exception *failure) noexcept;
     qm::MessageSink &messages();
 
     void placeWindow();

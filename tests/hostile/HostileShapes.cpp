@@ -3,6 +3,8 @@
 
 #include "HostileShapes.h"
 
+#include "ArithmeticCmykJpeg.h"
+#include "BoxText.h"
 #include "CollectionLayout.h"
 #include "HostileFiles.h"
 #include "ProgressiveBomb.h"
@@ -50,6 +52,8 @@ constexpr std::size_t MegaByte = 1u << 20;
 constexpr std::size_t NearlySixteenMegabytes = (16u << 20) - 4096;
 constexpr std::uintmax_t EightGigabytes = std::uintmax_t(8) << 30;
 constexpr std::size_t PictureBombPeakBytes = 400u << 20;
+// A 4096 x 4096 CMYK picture decodes into 64 MB of pixels through 128 MB of coefficients.
+constexpr std::size_t CmykPicturesPeakBytes = 600u << 20;
 const std::string OutsideText = "Outside text";
 
 std::string forumPage(int n)
@@ -71,10 +75,46 @@ Damage file(const std::string &relative, Make make)
     return [=](const Places &p) { p.collection.write(relative, make()); };
 }
 
-// A rich text item of `piece` repeated to nearly the largest item the window loads.
-std::string rtfText(const std::string &piece)
+// A rich text item of `piece` repeated to nearly the largest item the window loads, after
+// `header`.
+std::string rtfText(const std::string &piece, const std::string &header = {})
 {
-    return "{\\rtf1 " + RepeatedUpTo(piece, NearlySixteenMegabytes) + "}";
+    return "{\\rtf1" + header + ' ' + RepeatedUpTo(piece, NearlySixteenMegabytes) + "}";
+}
+
+// A message page of the question `body`, just below the largest page the window reads.
+std::string messageOf(const std::string &piece)
+{
+    constexpr std::size_t NearlySixtyFourMegabytes = (64u << 20) - 4096;
+    return "1\r\nh:<p>\r\n" + RepeatedUpTo(piece, NearlySixtyFourMegabytes);
+}
+
+// `count` tab stops, each a twip before the last, from the widest page's edge down.
+std::string stopsPastThePane(int count)
+{
+    std::string stops;
+    for (int i = 0; i < count; ++i)
+        stops += "\\tx" + std::to_string(31680 - i);
+    return stops;
+}
+
+// A font table of `count` fonts, each of a family of its own, and a letter in each.
+std::string rtfOfFonts(int count)
+{
+    std::string table = "{\\rtf1{\\fonttbl";
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        table += "{\\f" + n + "\\fnil Font " + n + ";}";
+        text += "\\f" + n + " x";
+    }
+    return table + '}' + text + '}';
+}
+
+const std::string &arithmeticCmyk()
+{
+    static const std::string bytes = ArithmeticCmykJpeg(4096, 14);
+    return bytes;
 }
 
 const std::string &bomb()
@@ -234,10 +274,12 @@ MessageRule tooLarge(const QString &name, const QString &limit)
     };
 }
 
+// As the box shows it: a long path cut in the middle.
 MessageRule cannotOpen(const QString &name)
 {
     return [=](const QStringList &shown, const fs::path &root) {
-        const QString expected = "error: Cannot open file " + itemPath(root, name) + ".";
+        const QString expected =
+            "error: " + qm::BoxText("Cannot open file " + itemPath(root, name) + ".");
         return shown == QStringList{expected} ? QString() : expected;
     };
 }
@@ -310,6 +352,10 @@ std::vector<Shape> build()
         {"message of a million line breaks",
          file(message101(), [] { return "1\r\nh:<p>\r\n" + Repeated("<br>", 1000000); }), topic(0),
          none, always},
+        {"message of 22 million paragraph tags",
+         file(message101(), [] { return messageOf("<p>"); }), topic(0), none, always},
+        {"message of 64 MB of tabs", file(message101(), [] { return messageOf("x\t"); }), topic(0),
+         none, always},
         {"folder as message", folder(message101()), topic(0), none, upperPane(QString())},
         {"unreadable message", unreadable(message101()), topic(0), none, upperPane(QString())},
         {"link loop as message", loop(message101()), topic(0), none, upperPane(QString())},
@@ -378,6 +424,39 @@ std::vector<Shape> build()
          file(itemFile(),
               [] { return RtfOfPictures(JpegPicture(ProgressiveBomb(4000, 999, true)), 76); }),
          categoryRow(0), none, always, PictureBombPeakBytes},
+        {"rich text of a million tabs to stops past the pane",
+         file(itemFile(), [] { return "{\\rtf1\\deftab31680 " + Repeated("x\t", 1000000) + "}"; }),
+         categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("x\tx"))},
+        {"rich text of cells in a row wider than the pane",
+         file(itemFile(), [] { return rtfText("x\\cell ", "\\deftab31680\\trowd"); }),
+         categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("x\tx"))},
+        {"rich text of 100000 stops before 800000 tabs",
+         file(itemFile(),
+              [] {
+                  return "{\\rtf1" + stopsPastThePane(100000) + ' ' + Repeated("\\tab ", 800000) +
+                         "}";
+              }),
+         categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("\t\t"))},
+        {"rich text of 16 MB of tabs to a stop inside the pane",
+         file(itemFile(), [] { return rtfText("x\t", "\\tx700"); }), categoryRow(0), none,
+         lowerPaneStartsWith(QStringLiteral("x\tx"))},
+        {"item of 16 MB of tabs",
+         file(itemFile(), [] { return RepeatedUpTo("x\t", NearlySixteenMegabytes); }),
+         categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("x\tx"))},
+        {"rich text of 20000 fonts", file(itemFile(), [] { return rtfOfFonts(20000); }),
+         categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("xx"))},
+        {"rich text of 100000 fonts", file(itemFile(), [] { return rtfOfFonts(100000); }),
+         categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("xx"))},
+        {"rich text of seven arithmetic-coded CMYK pictures",
+         file(itemFile(), [] { return RtfOfPictures(JpegPicture(arithmeticCmyk()), 7); }),
+         categoryRow(0), none, always, CmykPicturesPeakBytes},
+        {"rich text of 16 MB of Kannada vowel signs",
+         file(itemFile(), [] { return rtfText("\xE0\xB2\xBE", "\\ansicpg65001"); }), categoryRow(0),
+         none, lowerPaneStartsWith(QStringLiteral("\u0CBE\u0CBE"))},
+        {"category record of a 10 MB title",
+         file(categoryIndex(),
+              [] { return "1," + std::string(10 * MegaByte, 'A') + "\r\nsummary\r\nEND>\r\n"; }),
+         categoryRow(0), cannotOpen(QString(10 * MegaByte, u'A')), always},
         {"folder as item file", folder(itemFile()), categoryRow(0),
          cannotOpen(QStringLiteral("Item")), always},
         {"unreadable item file", unreadable(itemFile()), categoryRow(0),

@@ -276,6 +276,23 @@ TEST(JpegCodec, RefusesScansThatAddUpToTooMuchWork)
     EXPECT_TRUE(DecodeJpeg(large)) << "sound, and within the program's own limits";
 }
 
+TEST(JpegCodec, ReportsTheWorkDoneWhetherItDecodesOrNot)
+{
+    RawPicture picture{64, 64, 3, JCS_RGB, JCS_YCbCr, false, {}, LongScanScript(999)};
+    const RgbImage colours = ramps(64, 64);
+    picture.samples.assign(colours.pixels.begin(), colours.pixels.end());
+    const std::string file = Compress(picture);
+    JpegWork whole;
+    ASSERT_TRUE(DecodeJpeg(file, JpegPixels::Rgb, {}, &whole));
+    EXPECT_GE(whole.blockScans, 999 * 16) << "every scan covers at least the 16 chroma blocks";
+    JpegLimits limits;
+    limits.blockScans = whole.blockScans / 2;
+    JpegWork stopped;
+    EXPECT_FALSE(DecodeJpeg(file, JpegPixels::Rgb, limits, &stopped));
+    EXPECT_GT(stopped.blockScans, limits.blockScans);
+    EXPECT_LT(stopped.blockScans, whole.blockScans) << "stopped at the first scan past the limit";
+}
+
 TEST(JpegCodec, LargestPictureDecodesAndOneRowMoreIsRefused)
 {
     const JpegLimits limits;

@@ -44,6 +44,7 @@ std::string Compress(const RawPicture &picture, int quality)
     jpeg_set_colorspace(&info, picture.stored);
     info.write_Adobe_marker = picture.adobeMarker ? TRUE : FALSE;
     jpeg_set_quality(&info, quality, TRUE);
+    info.arith_code = picture.arithmetic ? TRUE : FALSE;
     if (!picture.scans.empty()) {
         info.scan_info = picture.scans.data();
         info.num_scans = int(picture.scans.size());

@@ -25,6 +25,7 @@ struct RawPicture
     bool adobeMarker = false;
     std::vector<unsigned char> samples; // rows of `components` bytes a pixel, top row first
     std::vector<jpeg_scan_info> scans;  // empty: a single sequential scan
+    bool arithmetic = false;            // arithmetic coding in place of Huffman codes
 };
 
 std::string Compress(const RawPicture &picture, int quality = 95);

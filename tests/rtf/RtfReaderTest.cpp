@@ -5,6 +5,8 @@
 
 #include "DocumentDescription.h"
 #include "LayoutBounds.h"
+#include "ProgressiveBomb.h"
+#include "RtfFontTable.h"
 #include "RtfPictures.h"
 
 #include <QFont>
@@ -61,6 +63,15 @@ QByteArray inRtf(const QByteArray &body)
 void addRow(const char *name, const QByteArray &rtf, const QString &expected)
 {
     QTest::newRow(name) << rtf << expected;
+}
+
+// Font entries 0 to count - 1, each of a family of its own.
+QByteArray manyFonts(std::size_t count)
+{
+    QByteArray table;
+    for (std::size_t i = 0; i < count; ++i)
+        table += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
+    return table;
 }
 
 void descriptionColumns()
@@ -209,6 +220,10 @@ void RtfReaderTest::codePages_data()
     addRow("the group restores the font's code page",
            R"({\rtf1\ansicpg936{\fonttbl{\f0\fcharset0 A;}}{\f0 \'e9}\'d6\'d0})",
            QStringLiteral("{f=A:\u00E9}中"));
+    addRow("past the most families, a font keeps its code page but not its family",
+           "{\\rtf1{\\fonttbl" + manyFonts(qm::RtfFontTable::MaxFamilies) +
+               "{\\f9999\\fcharset134 Late;}}\\f0 a\\f9999 \\'d6\\'d0}",
+           QStringLiteral("{f=F0:a}中"));
     addRow("an unknown code page reads as 1252", R"({\rtf1\ansicpg77777 \'e9})",
            QStringLiteral("\u00E9"));
     addRow("a lone lead byte is a replacement character", R"({\rtf1\ansicpg936 a\'d6}b})",
@@ -233,6 +248,10 @@ void RtfReaderTest::codePages_data()
 void RtfReaderTest::unicode_data()
 {
     descriptionColumns();
+    const QByteArray twentySigns = QByteArray("\\u3262?").repeated(20);
+    addRow("combining marks after a paragraph end are a run of their own",
+           "{\\rtf1 " + twentySigns + "\\par " + twentySigns + "}",
+           QString(20, u'\u0CBE') + u'\n' + QString(20, u'\u0CBE'));
     addRow("\\u with its fallback skipped", R"({\rtf1 \u20013?\u25991?})", QStringLiteral("中文"));
     addRow("negative \\u", R"({\rtf1 \u-244?})", QStringLiteral("\uFF0C"));
     addRow("\\uc2 skips two escaped bytes", R"({\rtf1\uc2 \u20013\'d6\'d0x})",
@@ -462,6 +481,12 @@ void RtfReaderTest::pictures_data()
     addRow("a JPEG over 8000 pixels high",
            inRtf("a" + hexPicture("\\jpegblip", qmtest::JpegOf(QSize(1, 8001), Qt::red))),
            QStringLiteral("a"));
+    // Each some seven million blocks decoded over its scans: one fits the document's work.
+    const std::string bomb = qmtest::ProgressiveBomb(700, 999);
+    const QByteArray costly(bomb.data(), qsizetype(bomb.size()));
+    addRow("pictures past the document's decoding work",
+           inRtf(hexPicture("\\jpegblip", costly) + "a" + hexPicture("\\jpegblip", costly) + "b"),
+           QStringLiteral("<img 700x700>ab"));
 }
 
 void RtfReaderTest::malformed_data()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ApplicationLook.h"
+#include "BoxText.h"
 #include "CollectionLayout.h"
 #include "WindowHarness.h"
 
@@ -220,6 +221,51 @@ private Q_SLOTS:
             QString::fromStdString(c.at(qm::layout::ItemFile(Category, "Missing")).string());
         QCOMPARE(h.messages.take(),
                  QStringList{QStringLiteral("error: Cannot open file ") + path + u'.'});
+    }
+
+    // The box keeps the path's start and its file name; a box that cannot be built leaves
+    // the short message, or none, and the window goes on.
+    void failureBoxes_data()
+    {
+        QTest::addColumn<int>("titleLength");
+        QTest::addColumn<int>("failingBoxes");
+        QTest::addColumn<bool>("outOfMemoryShown");
+        QTest::newRow("a long title") << 100000 << 0 << false;
+        QTest::newRow("the box runs out of memory") << 10 << 1 << true;
+        QTest::newRow("so does the short message") << 10 << 2 << false;
+    }
+
+    void failureBoxes()
+    {
+        QFETCH(int, titleLength);
+        QFETCH(int, failingBoxes);
+        QFETCH(bool, outOfMemoryShown);
+        FixtureCollection c;
+        writeForum(c);
+        const std::string title = std::string(std::size_t(titleLength), 'A') + "z";
+        c.put(qm::layout::CategoryIndex(Category), "1," + title + "\r\nsummary\r\nEND>\r\n");
+        WindowHarness h(c);
+        h.clickRadio(h.window->optHome);
+        h.messages.failing = failingBoxes;
+        h.clickRow(0);
+        const QStringList shown = h.messages.take();
+        if (failingBoxes > 0) {
+            QCOMPARE(shown, outOfMemoryShown ? QStringList{QStringLiteral("error: Out of memory.")}
+                                             : QStringList());
+        } else {
+            const QString path =
+                QString::fromStdString(c.at(qm::layout::ItemFile(Category, title)).string());
+            QCOMPARE(shown.size(), 1);
+            const QString box = shown[0].mid(QStringLiteral("error: ").size());
+            QVERIFY(box.size() <= qm::MaxBoxCharacters);
+            QVERIFY(box.startsWith(QStringLiteral("Cannot open file ") + path.left(100)));
+            QVERIFY(box.endsWith(QStringLiteral("AAAz.txt.")));
+            QVERIFY(box.contains(QChar(u'\u2026')));
+        }
+        h.clickRadio(h.window->optHK);
+        h.clickRow(0);
+        QCOMPARE(h.window->RichEdit2->toPlainText(),
+                 QStringLiteral("Call <b>Hide</b>, 或者把 Visible 设为 False。\nThat is all."));
     }
 
     void emptyFileName()

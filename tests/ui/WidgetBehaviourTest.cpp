@@ -4,6 +4,7 @@
 #include "ApplicationLook.h"
 #include "Fonts.h"
 #include "LayoutBounds.h"
+#include "MessageSink.h"
 #include "PageComboBox.h"
 #include "RichEditPane.h"
 #include "SourceRadioButton.h"
@@ -16,10 +17,12 @@
 #include <QGlyphRun>
 #include <QLineEdit>
 #include <QRawFont>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <utility>
 
 using namespace qm;
@@ -93,6 +96,38 @@ private Q_SLOTS:
                 QCOMPARE(int(run.rawFont().pixelSize()), PopupFont().pixelSize());
             }
         }
+    }
+
+    // Whatever the path, the error box fits on the screen.
+    void messageBoxesFitOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString start =
+            QStringLiteral("Cannot open file /home/user/quillmoor/doc/new/标准控件/");
+        QTest::newRow("a short path") << start + QStringLiteral("标题.txt.");
+        QTest::newRow("a name of a million letters")
+            << start + QString(1000000, u'A') + QStringLiteral(".txt.");
+        QTest::newRow("a hundred thousand folders")
+            << start + QStringLiteral("ab/").repeated(100000) + QStringLiteral("x.txt.");
+        QTest::newRow("a name of a million Chinese characters")
+            << start + QStringLiteral("标").repeated(1000000) + QStringLiteral(".txt.");
+    }
+
+    void messageBoxesFitOnTheScreen()
+    {
+        QFETCH(QString, text);
+        QSize shown;
+        QTimer::singleShot(0, [&shown] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            shown = box->frameGeometry().size();
+            box->close();
+        });
+        MessageBoxSink().showError(text);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(!shown.isEmpty() && shown.width() <= screen.width() &&
+                     shown.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
     }
 
     // A title is shown up to a screen's worth of characters, never cut inside one.

@@ -9,18 +9,33 @@
 
 #include <QStringList>
 #include <memory>
+#include <new>
 
 namespace qmtest {
 
-// Message boxes as a list of lines: "error: <text>" or "plain: <text>".
+// Message boxes as a list of lines, what each box shows: "error: <text>" or "plain: <text>".
 class RecordingSink : public qm::MessageSink
 {
 public:
-    void showError(const QString &text) override { shown.append(QStringLiteral("error: ") + text); }
-    void showPlain(const QString &text) override { shown.append(QStringLiteral("plain: ") + text); }
     QStringList take() { return std::exchange(shown, {}); }
 
     QStringList shown;
+    // The next this many boxes run out of memory while they are built.
+    int failing = 0;
+
+protected:
+    void error(const QString &text) override { record(QStringLiteral("error: ") + text); }
+    void plain(const QString &text) override { record(QStringLiteral("plain: ") + text); }
+
+private:
+    void record(const QString &line)
+    {
+        if (failing > 0) {
+            --failing;
+            throw std::bad_alloc();
+        }
+        shown.append(line);
+    }
 };
 
 // The window over a fixture collection, with its own tables, screen and message boxes.
