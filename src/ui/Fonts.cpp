@@ -3,6 +3,8 @@
 
 #include "Fonts.h"
 
+#include "CaptionFace.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
@@ -86,9 +88,13 @@ QFont ComboFont()
     return font(songFamily, 12);
 }
 
+// Drawn in the captions' own face; a character it lacks comes from the 隶书 mapping.
 QFont RadioFont()
 {
-    return font(liFamily, 16);
+    QFont f = font(liFamily, 16);
+    if (const QString captions = CaptionFaceFamily(); !captions.isEmpty())
+        f.setFamilies({captions, liFamily});
+    return f;
 }
 
 } // namespace qm
