@@ -88,13 +88,13 @@ QFont ComboFont()
     return font(songFamily, 12);
 }
 
-// Drawn in the captions' own face; a character it lacks comes from the 隶书 mapping.
+// Drawn in the captions' own face, which holds every character of them, named alone: with a
+// second family the toolkit would sort the system's fallback fonts for the first. A build
+// without that face draws them in the 隶书 mapping.
 QFont RadioFont()
 {
-    QFont f = font(liFamily, 16);
-    if (const QString captions = CaptionFaceFamily(); !captions.isEmpty())
-        f.setFamilies({captions, liFamily});
-    return f;
+    const QString captions = CaptionFaceFamily();
+    return font(captions.isEmpty() ? liFamily : captions, 16);
 }
 
 } // namespace qm
