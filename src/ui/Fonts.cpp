@@ -88,13 +88,16 @@ QFont ComboFont()
     return font(songFamily, 12);
 }
 
-// Drawn in the captions' own face, which holds every character of them, named alone: with a
-// second family the toolkit would sort the system's fallback fonts for the first. A build
+// Drawn in the captions' own face, which holds every character of them, named alone and
+// without merging: with a second family, or with fallbacks for characters it lacks, the
+// toolkit would sort the system's fallback fonts and set up more font engines for it. A build
 // without that face draws them in the 隶书 mapping.
 QFont RadioFont()
 {
     const QString captions = CaptionFaceFamily();
-    return font(captions.isEmpty() ? liFamily : captions, 16);
+    QFont f = font(captions.isEmpty() ? liFamily : captions, 16);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    return f;
 }
 
 } // namespace qm
