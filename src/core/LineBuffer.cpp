@@ -35,7 +35,7 @@ Bytes readByLines(const CollectionPath &path)
 std::optional<Bytes> readWhole(const CollectionPath &path)
 {
     // The readers have always read files of any length; the limit is the file layer's.
-    return ReadWholeFile(path, std::numeric_limits<std::size_t>::max());
+    return ReadWholeFileUpTo(path, std::numeric_limits<std::size_t>::max(), CtrlZ);
 }
 
 } // namespace
@@ -54,13 +54,11 @@ std::optional<LineBuffer> LineBuffer::OpenIfPossible(const CollectionPath &path)
 }
 
 // A whole read that failed part way gives no code; reading again by lines raises the
-// failure with its code, or, should the file read well this time, gives its lines.
+// failure with its code, or, should the file read well this time, gives its lines, which
+// end at the first Ctrl-Z as the whole read does.
 LineBuffer::LineBuffer(const CollectionPath &path, std::optional<Bytes> content)
     : text_(content ? std::move(*content) : readByLines(path))
-{
-    if (const auto end = text_.find(CtrlZ); end != None)
-        text_.resize(end);
-}
+{}
 
 LineBuffer::Line LineBuffer::LineAt(std::size_t begin) const
 {

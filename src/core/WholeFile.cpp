@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,9 +31,29 @@ void preferLargePages(Bytes &buffer)
     madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-} // namespace
+// Reads the next piece onto the end of `content`: while the file is shorter than its size said,
+// straight into the buffer, which has room for that size; past it (the read that finds the end,
+// or a file that grew) through a small buffer, so that the large one is never copied to grow.
+ssize_t readPiece(int fd, Bytes &content, std::size_t expected)
+{
+    constexpr std::size_t Piece = 256 * 1024;
+    const std::size_t have = content.size();
+    if (have >= expected) {
+        char extra[64 * 1024];
+        const ssize_t n = ::read(fd, extra, sizeof extra);
+        if (n > 0)
+            content.append(extra, std::size_t(n));
+        return n;
+    }
+    content.resize(have + std::min(Piece, expected - have));
+    const ssize_t n = ::read(fd, content.data() + have, content.size() - have);
+    content.resize(have + std::size_t(std::max<ssize_t>(n, 0)));
+    return n;
+}
 
-std::optional<Bytes> ReadWholeFile(const CollectionPath &path, std::size_t limit)
+// Each piece is searched for `end` while it is still in the cache.
+std::optional<Bytes> readWhole(const CollectionPath &path, std::size_t limit,
+                               std::optional<char> end)
 {
     limit = std::min(limit, MaxCollectionFileBytes);
     const FileDescriptor file = OpenForReading(path);
@@ -41,24 +62,42 @@ std::optional<Bytes> ReadWholeFile(const CollectionPath &path, std::size_t limit
     };
     if (fstat(file.get(), &st) != 0)
         return std::nullopt;
-    if (std::size_t(st.st_size) > limit)
+    const auto expected = std::size_t(st.st_size);
+    if (expected > limit)
         throw FileTooLarge(path, limit);
     Bytes content;
-    content.reserve(std::size_t(st.st_size));
+    content.reserve(expected);
     preferLargePages(content);
-    char buffer[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        const std::size_t have = content.size();
+        const ssize_t n = readPiece(file.get(), content, expected);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return std::nullopt;
         if (n == 0)
             return content;
-        if (content.size() + std::size_t(n) > limit) // the file grew while it was read
+        if (content.size() > limit) // the file grew while it was read
             throw FileTooLarge(path, limit);
-        content.append(buffer, std::size_t(n));
+        if (end) {
+            if (const void *found = std::memchr(content.data() + have, *end, std::size_t(n))) {
+                content.resize(std::size_t(static_cast<const char *>(found) - content.data()));
+                return content;
+            }
+        }
     }
+}
+
+} // namespace
+
+std::optional<Bytes> ReadWholeFile(const CollectionPath &path, std::size_t limit)
+{
+    return readWhole(path, limit, std::nullopt);
+}
+
+std::optional<Bytes> ReadWholeFileUpTo(const CollectionPath &path, std::size_t limit, char end)
+{
+    return readWhole(path, limit, end);
 }
 
 } // namespace qm

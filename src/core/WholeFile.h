@@ -16,4 +16,8 @@ namespace qm {
 // memory; gives nothing when it was opened but a read failed.
 std::optional<Bytes> ReadWholeFile(const CollectionPath &path, std::size_t limit);
 
+// The same, but only up to the file's first byte `end`, when it holds one: that byte and the
+// rest are left out, and the rest is never read.
+std::optional<Bytes> ReadWholeFileUpTo(const CollectionPath &path, std::size_t limit, char end);
+
 } // namespace qm

@@ -3,6 +3,8 @@
 
 #include "Fonts.h"
 
+#include "CaptionFace.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
@@ -102,9 +104,16 @@ QFont ComboFont()
     return font(songFamily, 12);
 }
 
+// Drawn in the captions' own face, which holds every character of them, named alone and
+// without merging: with a second family, or with fallbacks for characters it lacks, the
+// toolkit would sort the system's fallback fonts and set up more font engines for it. A build
+// without that face draws them in the 隶书 mapping.
 QFont RadioFont()
 {
-    return font(liFamily, 16);
+    const QString captions = CaptionFaceFamily();
+    QFont f = font(captions.isEmpty() ? liFamily : captions, 16);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    return f;
 }
 
 } // namespace qm

@@ -17,6 +17,6 @@ void InstallFontSubstitutions();
 QFont PaneFont();  // panes and list: 宋体, 13 px
 QFont PopupFont(); // menus, boxes and hints: 宋体, 12 px, the classic system font
 QFont ComboFont(); // drop-down list: 宋体, 12 px
-QFont RadioFont(); // radio buttons: 隶书, 16 px
+QFont RadioFont(); // radio buttons: 隶书, 16 px, from the captions' own face
 
 } // namespace qm

@@ -7,6 +7,15 @@
 #include <QPainter>
 
 namespace qm {
+namespace {
+
+// The formats the screen's backing store takes as they are, which a pixmap would keep too.
+bool drawnAsIs(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
 
 PictureBox::PictureBox(Fit fit, QWidget *parent) : QWidget(parent), fit_(fit)
 {
@@ -33,6 +42,10 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (picture_.size() == device && drawnAsIs(picture_.format())) {
+        painter.drawImage(QRectF(rect()), picture_); // pixel for pixel: a plain copy
+        return;
+    }
     if (scaled_.size() != device) {
         scaled_ = QPixmap::fromImage(
             picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -38,7 +38,7 @@ protected:
 private:
     const Fit fit_;
     QImage picture_;
-    QPixmap scaled_; // the picture at the size it is drawn, made once per size
+    QPixmap scaled_; // the picture at the size it is drawn, made once per size unless it has it
     bool pressed_ = false;
 };
 

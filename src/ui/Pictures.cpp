@@ -6,13 +6,18 @@
 #include "JpegImage.h"
 
 #include <QFile>
+#include <QImageReader>
 
 namespace qm {
 namespace {
 
+// Read as the PNG it is, by the toolkit's own reader: a reader that may detect the format
+// first loads every image plugin to ask whether it reads PNG.
 QImage fromResource(const QString &name)
 {
-    return QImage(QStringLiteral(":/pictures/") + name);
+    QImageReader reader(QStringLiteral(":/pictures/") + name, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 std::optional<QImage> jpegResource(const QString &name)
@@ -42,7 +47,8 @@ QIcon ApplicationIcon()
 {
     QIcon icon;
     for (const char *size : {"16", "32", "48"})
-        icon.addFile(QStringLiteral(":/pictures/icons/quillmoor-%1.png").arg(QLatin1String(size)));
+        icon.addPixmap(QPixmap::fromImage(
+            fromResource(QStringLiteral("icons/quillmoor-%1.png").arg(QLatin1String(size)))));
     return icon;
 }
 

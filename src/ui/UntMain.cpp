@@ -15,6 +15,7 @@
 #include "JpegImage.h"
 #include "MessageReader.h"
 #include "NativePath.h"
+#include "SourceCaptions.h"
 #include "StrOps.h"
 #include "TabCaptions.h"
 #include "TextCodec.h"
@@ -88,9 +89,9 @@ void TfrmMain::buildLayout()
         place(new qm::RichEditPane(qm::FlatFrame::outerAndInner(), this), figures::QuestionPane);
     RichEdit2 = place(new qm::RichEditPane(qm::FlatFrame::outerOnly(), this), figures::AnswerPane);
     comPage = place(new qm::PageComboBox(this), figures::PageList);
-    optHome =
-        place(new qm::SourceRadioButton(QStringLiteral("大陆"), this), figures::CategorySource);
-    optHK = place(new qm::SourceRadioButton(QStringLiteral("港台"), this), figures::ForumSource);
+    optHome = place(new qm::SourceRadioButton(qm::SourceCaptions::Category, this),
+                    figures::CategorySource);
+    optHK = place(new qm::SourceRadioButton(qm::SourceCaptions::Forum, this), figures::ForumSource);
     optHK->setCheckedFromCode(true);
     ListView1 = place(new qm::TopicList(this), figures::TopicList);
     ListView1->setRowPicture(ImageList1.icon(qm::ImageList::ListRow));

@@ -7,6 +7,7 @@
 #include "MessageSink.h"
 #include "PageComboBox.h"
 #include "RichEditPane.h"
+#include "SourceCaptions.h"
 #include "SourceRadioButton.h"
 #include "TopicList.h"
 #include "TopicListModel.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QGlyphRun>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QScreen>
 #include <QSignalSpy>
@@ -66,9 +68,7 @@ private Q_SLOTS:
         const QString text = QStringLiteral("大陆港台第页全选复制退出初始化错误问题标题详情专家解答"
                                             "标准控件窗体与菜单数据库图形图象");
         const QString song = QStringLiteral("宋体");
-        const QString li = QStringLiteral("隶书");
-        const std::pair<QFont, QString> fonts[] = {
-            {PaneFont(), song}, {ComboFont(), song}, {RadioFont(), li}};
+        const std::pair<QFont, QString> fonts[] = {{PaneFont(), song}, {ComboFont(), song}};
         for (const auto &[font, layoutName] : fonts) {
             const QFontMetrics metrics(font);
             for (const QChar c : text)
@@ -76,6 +76,34 @@ private Q_SLOTS:
             const QString mapped = QFontInfo(QFont(layoutName)).family();
             QVERIFY(mapped != layoutName);
             QCOMPARE(QFontInfo(font).family(), mapped);
+        }
+    }
+
+    // The radio captions come from a face of their own, cut from the 隶书 mapping's font: every
+    // glyph of a caption is drawn from it, in the outline that font has for the character.
+    void radioCaptionsAreDrawnInTheKaiShapes()
+    {
+        QFont kai(QFontInfo(QFont(QStringLiteral("隶书"))).family());
+        kai.setPixelSize(RadioFont().pixelSize());
+        const QRawFont whole = QRawFont::fromFont(kai);
+        for (const QString &caption : {SourceCaptions::Category, SourceCaptions::Forum}) {
+            QTextLayout layout(caption, RadioFont());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            QCOMPARE(runs.size(), 1);
+            const QRawFont drawn = runs.first().rawFont();
+            QVERIFY2(drawn.familyName() != whole.familyName(), qPrintable(drawn.familyName()));
+            const QList<quint32> glyphs = runs.first().glyphIndexes();
+            const QList<quint32> wholeGlyphs = whole.glyphIndexesForString(caption);
+            QCOMPARE(glyphs.size(), caption.size());
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                QVERIFY2(glyphs[i] != 0, qPrintable(caption));
+                QCOMPARE(drawn.pathForGlyph(glyphs[i]), whole.pathForGlyph(wholeGlyphs[i]));
+                QCOMPARE(drawn.advancesForGlyphIndexes({glyphs[i]}),
+                         whole.advancesForGlyphIndexes({wholeGlyphs[i]}));
+            }
         }
     }
 
