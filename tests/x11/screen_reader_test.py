@@ -45,7 +45,7 @@ class Events:
     """What the program announces, as (kind, source name, detail) in order."""
 
     KINDS = ["object:state-changed:focused", "object:state-changed:selected",
-             "object:property-change:accessible-value"]
+             "object:property-change:accessible-value", "object:text-caret-moved"]
 
     def __init__(self):
         self.seen = []
@@ -223,6 +223,14 @@ def run(window, events):
                             check=True).stdout.decode()
     check("copy", None if copied == text_of(upper).rstrip("\n") == QUESTION_1
           else f"copied {copied!r}")
+
+    # The caret, which a screen reader follows to read the text line by line.
+    events.clear()
+    keys("ctrl+Home", "End")
+    moved = events.of("object:text-caret-moved")
+    caret = upper.queryText().caretOffset
+    check("caret moves", None if caret > 0 and moved and moved[-1] == ("问题详情", caret)
+          else f"caret events {moved}, the caret at {caret}")
 
 
 def click(x, y):
