@@ -88,7 +88,7 @@ void layOut(QTextEdit &pane)
 void ShowItem(benchmark::State &state)
 {
     const std::string item = itemOf(state.range(0), std::size_t(state.range(1)) * Megabyte);
-    qm::RichEditPane pane(qm::FlatFrame::outerOnly(), nullptr);
+    qm::RichEditPane pane(qm::Look::FlatPanel, nullptr);
     place(pane);
     for (auto _ : state) {
         pane.loadContent(item);
@@ -136,7 +136,7 @@ void ResidentMemoryOfPlainItem(benchmark::State &state)
     const std::string item = plainItem(std::size_t(state.range(0)) * Megabyte);
     double extra = 0;
     for (auto _ : state) {
-        qm::RichEditPane pane(qm::FlatFrame::outerOnly(), nullptr);
+        qm::RichEditPane pane(qm::Look::FlatPanel, nullptr);
         place(pane);
         QApplication::processEvents();
         const double before = residentMegabytes();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillmoor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ApplicationLook.h"
+#include "ClassicStyle.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -11,7 +11,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qm::InstallApplicationLook();
+    qm::ClassicStyle::Install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillmoor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ApplicationLook.h"
 #include "ApplicationTitle.h"
+#include "ClassicStyle.h"
 #include "DescriptorLimit.h"
 #include "DisplayPlatform.h"
 #include "Pictures.h"
@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("quillmoor"));
     QApplication::setWindowIcon(qm::BuiltIn::ApplicationIcon());
     fontConfiguration.join();
-    qm::InstallApplicationLook();
+    qm::ClassicStyle::Install();
 
     TfrmMain window(qm::ProcessGlobal(), qm::Environment::System());
     window.show();

@@ -7,7 +7,6 @@
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <jerror.h>
 #include <jpeglib.h>
@@ -276,43 +275,6 @@ std::optional<RgbImage> DecodeJpeg(std::string_view bytes, JpegPixels layout,
     if (!ok)
         return std::nullopt;
     return image;
-}
-
-std::string EncodeJpeg(const RgbImage &image, int quality, bool progressive)
-{
-    // libjpeg would end the process on a size it cannot write.
-    constexpr int MaxEncodedSide = 65500;
-    if (image.layout != JpegPixels::Rgb || image.width <= 0 || image.height <= 0 ||
-        image.width > MaxEncodedSide || image.height > MaxEncodedSide ||
-        image.pixels.size() < std::size_t(image.width) * std::size_t(image.height) * 3)
-        return {};
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(image.width);
-    info.image_height = JDIMENSION(image.height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    if (progressive)
-        jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    const std::size_t stride = std::size_t(image.width) * 3;
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[] = {
-            const_cast<JSAMPLE *>(image.pixels.data() + stride * info.next_scanline)};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string encoded(reinterpret_cast<const char *>(buffer), size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return encoded;
 }
 
 } // namespace qm

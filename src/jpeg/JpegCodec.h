@@ -64,8 +64,4 @@ struct JpegSize
 // when the header cannot be read.
 std::optional<JpegSize> ReadJpegSize(std::string_view bytes);
 
-// Encodes a picture of the Rgb layout; `progressive` writes the scans of a progressive JPEG.
-// Gives an empty string for a picture without pixels or too large for the format.
-std::string EncodeJpeg(const RgbImage &image, int quality, bool progressive);
-
 } // namespace qm

@@ -3,7 +3,7 @@
 
 #include "ArithmeticCmykJpeg.h"
 
-#include "LibjpegWriter.h"
+#include "JpegWriter.h"
 
 #include <stdexcept>
 

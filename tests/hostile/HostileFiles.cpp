@@ -6,6 +6,7 @@
 #include "CollectionLayout.h"
 #include "ForumPageWriter.h"
 #include "JpegCodec.h"
+#include "JpegWriter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -98,7 +99,7 @@ std::string DeepRtf(int depth)
 std::string JpegClaiming(int width, int height)
 {
     qm::RgbImage small{16, 16, std::vector<std::uint8_t>(16 * 16 * 3, 128)};
-    std::string jpeg = qm::EncodeJpeg(small, 90, false);
+    std::string jpeg = EncodeJpeg(small, 90, false);
     const auto sof = jpeg.find("\xFF\xC0");
     jpeg[sof + 5] = char(height >> 8);
     jpeg[sof + 6] = char(height & 0xFF);

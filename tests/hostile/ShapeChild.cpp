@@ -3,7 +3,7 @@
 
 #include "ShapeChild.h"
 
-#include "ApplicationLook.h"
+#include "ClassicStyle.h"
 #include "ProcessMemory.h"
 #include "ShapeRun.h"
 
@@ -27,7 +27,7 @@ std::optional<int> RunShapeChildIfAsked(int argc, char *argv[])
     CapAddressSpace(ChildAddressSpace);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    qm::InstallApplicationLook();
+    qm::ClassicStyle::Install();
     const Shape *shape = FindShape(QString::fromUtf8(argv[2]));
     if (!shape)
         return 2;

@@ -4,7 +4,7 @@
 #include "JpegCodec.h"
 
 #include "JpegMarkers.h"
-#include "LibjpegWriter.h"
+#include "JpegWriter.h"
 
 #include <cstdlib>
 #include <cstring>

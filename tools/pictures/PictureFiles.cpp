@@ -3,7 +3,7 @@
 
 #include "PictureFiles.h"
 
-#include "JpegCodec.h"
+#include "JpegWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ QImage FromRgb(const RgbImage &image)
 
 void SaveJpeg(const QImage &image, const QString &path, int quality, bool progressive)
 {
-    const std::string bytes = EncodeJpeg(ToRgb(image), quality, progressive);
+    const std::string bytes = qmtest::EncodeJpeg(ToRgb(image), quality, progressive);
     SaveText(QByteArray(bytes.data(), qsizetype(bytes.size())), path);
 }
 

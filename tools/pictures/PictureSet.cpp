@@ -7,6 +7,7 @@
 #include "ExitArrow.h"
 #include "ImageListPictures.h"
 #include "JpegCodec.h"
+#include "JpegWriter.h"
 #include "PictureFiles.h"
 #include "WindowDesign.h"
 
@@ -40,8 +41,8 @@ QImage AsStored(const QImage &drawing, PictureFile::Format format)
 {
     if (format == PictureFile::Format::Png)
         return drawing;
-    const std::optional<RgbImage> decoded = DecodeJpeg(
-        EncodeJpeg(ToRgb(drawing), JpegQuality, format == PictureFile::Format::ProgressiveJpeg));
+    const std::optional<RgbImage> decoded = DecodeJpeg(qmtest::EncodeJpeg(
+        ToRgb(drawing), JpegQuality, format == PictureFile::Format::ProgressiveJpeg));
     return decoded ? FromRgb(*decoded) : QImage();
 }
 

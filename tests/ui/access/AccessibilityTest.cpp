@@ -1,0 +1,182 @@
+// SPDX-FileCopyrightText: 2026 The Quillmoor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ClassicStyle.h"
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QTest>
+
+using namespace qmtest;
+
+namespace {
+
+void writeCollection(const FixtureCollection &c)
+{
+    c.writeForumPage(1, {{"101", "如何隐藏窗体", "102"}, {"103", "Second", "104"}});
+    c.writeCategory("ActiveX技术", {{"控件注册", "用 regsvr32"}});
+}
+
+QAccessibleInterface *of(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface)
+        qFatal("no accessible interface for %s", widget->metaObject()->className());
+    return iface;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qm::ClassicStyle::Install(); }
+
+    // What a screen reader is told about each control of the window.
+    void everyControlHasItsNameAndRole()
+    {
+        WindowFixture h(writeCollection);
+        TfrmMain &w = *h.window;
+        const struct
+        {
+            QWidget *control;
+            QAccessible::Role role;
+            QString name;
+        } expected[] = {
+            {&w, QAccessible::Window, QStringLiteral("Quillmoor")},
+            {w.imgExit, QAccessible::Button, QStringLiteral("退出")},
+            {w.RichEdit1, QAccessible::EditableText, QStringLiteral("问题详情")},
+            {w.RichEdit2, QAccessible::EditableText, QStringLiteral("专家解答")},
+            {w.comPage, QAccessible::ComboBox, QStringLiteral("页面")},
+            {w.optHome, QAccessible::RadioButton, QStringLiteral("大陆")},
+            {w.optHK, QAccessible::RadioButton, QStringLiteral("港台")},
+            {w.ListView1, QAccessible::List, QStringLiteral("问题标题")},
+        };
+        for (const auto &e : expected) {
+            QAccessibleInterface *iface = of(e.control);
+            QVERIFY2(iface->role() == e.role, qPrintable(e.name));
+            QCOMPARE(iface->text(QAccessible::Name), e.name);
+        }
+        QVERIFY(of(w.RichEdit1)->state().readOnly);
+        QVERIFY(of(w.RichEdit2)->state().readOnly);
+    }
+
+    // A control added later without a name or a role of its own shows up here; the
+    // background and the frames only decorate and are left out.
+    void noChildOfTheWindowIsUnnamed()
+    {
+        WindowFixture h(writeCollection);
+        TfrmMain &w = *h.window;
+        QAccessibleInterface *window = of(&w);
+        QCOMPARE(window->childCount(), 7);
+        for (QWidget *decoration :
+             {static_cast<QWidget *>(w.imgBackground), static_cast<QWidget *>(w.Bevel1),
+              static_cast<QWidget *>(w.Bevel2)})
+            QCOMPARE(window->indexOfChild(of(decoration)), -1);
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            QVERIFY(child);
+            const char *what = child->object()->metaObject()->className();
+            QVERIFY2(!child->text(QAccessible::Name).isEmpty(), what);
+            QVERIFY2(child->role() != QAccessible::Client, what);
+        }
+    }
+
+    // The drop-down list and the radio buttons read the current choice as it changes.
+    void choicesAreReadAsTheyChange()
+    {
+        WindowFixture h(writeCollection);
+        TfrmMain &w = *h.window;
+        QVERIFY(of(w.optHK)->state().checked);
+        QVERIFY(!of(w.optHome)->state().checked);
+
+        QAccessibleValueInterface *value = of(w.comPage)->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), 1);
+        h.choose(3);
+        QCOMPARE(of(w.comPage)->text(QAccessible::Value), QStringLiteral("第4页"));
+        QCOMPARE(value->currentValue().toInt(), 4);
+        QCOMPARE(value->maximumValue().toInt(), 18);
+
+        h.clickRadio(w.optHome);
+        QVERIFY(of(w.optHome)->state().checked);
+        QVERIFY(!of(w.optHK)->state().checked);
+        QCOMPARE(of(w.comPage)->text(QAccessible::Value), QStringLiteral("ActiveX技术"));
+        QCOMPARE(of(w.comPage)->text(QAccessible::Name), QStringLiteral("分类"));
+        QCOMPARE(value->currentValue().toInt(), 1);
+        QCOMPARE(value->maximumValue().toInt(), 23);
+    }
+
+    // Each row is one item named by its title, which says whether it has the focus and
+    // whether it is selected. (The events that tell tools so need the real bus.)
+    void rowsAreItemsNamedByTheirTitles()
+    {
+        WindowFixture h(writeCollection);
+        TfrmMain &w = *h.window;
+        QVERIFY(h.showActive());
+        QAccessibleInterface *list = of(w.ListView1);
+        QCOMPARE(list->childCount(), 2);
+        const QStringList titles = {QStringLiteral("如何隐藏窗体"), QStringLiteral("Second")};
+        for (int row = 0; row < 2; ++row) {
+            QAccessibleInterface *item = list->child(row);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->text(QAccessible::Name), titles[row]);
+            QCOMPARE(list->indexOfChild(item), row);
+            QCOMPARE(item->parent(), list);
+        }
+        w.ListView1->setFocus();
+        QTest::keyClick(w.ListView1, Qt::Key_Down);
+        QTest::keyClick(w.ListView1, Qt::Key_Down);
+        QVERIFY(list->child(1)->state().selected);
+        QVERIFY(list->child(1)->state().focused);
+        QVERIFY(!list->child(0)->state().selected);
+        QCOMPARE(list->focusChild(), list->child(1));
+        QCOMPARE(
+            list->childAt(list->child(0)->rect().center().x(), list->child(0)->rect().center().y()),
+            list->child(0));
+
+        // Tools read and change the selection through the list's table; a row they select
+        // is not shown.
+        QAccessibleTableInterface *table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->selectedRows(), QList<int>{1});
+        QCOMPARE(table->cellAt(0, 0), list->child(0));
+        QCOMPARE(list->child(1)->tableCellInterface()->rowIndex(), 1);
+        QVERIFY(table->selectRow(0));
+        QCOMPARE(w.ListView1->selectedRow(), 0);
+        QCOMPARE(table->selectedRows(), QList<int>{0});
+        QCOMPARE(w.RichEdit1->toPlainText(), QString());
+        QVERIFY(!table->selectRow(2));
+        QVERIFY(table->unselectRow(0));
+        QCOMPARE(table->selectedRowCount(), 0);
+
+        // A new page makes new items.
+        h.clickRadio(w.optHome);
+        QCOMPARE(list->childCount(), 1);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("控件注册"));
+        QVERIFY(!list->child(1));
+    }
+
+    // The exit button's press action ends the program as a click does; the background
+    // picture, though drawn by the same kind of control, offers none.
+    void exitButtonPressQuits()
+    {
+        WindowFixture h(writeCollection);
+        QAccessibleActionInterface *exit = of(h.window->imgExit)->actionInterface();
+        QVERIFY(exit);
+        QVERIFY(exit->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(h.quitCalls, 0);
+        exit->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(h.quitCalls, 1);
+
+        QAccessibleActionInterface *background = of(h.window->imgBackground)->actionInterface();
+        QVERIFY(!background ||
+                !background->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
