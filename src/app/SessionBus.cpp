@@ -29,11 +29,12 @@ bool UserBusSocket()
 
 } // namespace
 
-void KeepToTheUsersSessionBus()
+bool KeepToTheUsersSessionBus()
 {
     if (std::getenv("DBUS_SESSION_BUS_ADDRESS") || UserBusSocket())
-        return;
+        return true;
     setenv("DBUS_SESSION_BUS_ADDRESS", NoBus, 1);
+    return false;
 }
 
 } // namespace qm

@@ -9,8 +9,8 @@ namespace qm {
 // libdbus starts one of its own (dbus-launch --autolaunch, where dbus-x11 is installed),
 // which writes into the home folder and outlives the program. So where the user has no bus,
 // the toolkit gets an address that libdbus refuses without trying anything; a bus the user
-// has is kept, so that a screen reader still hears the window. Call it before the
-// application object is made.
-void KeepToTheUsersSessionBus();
+// has is kept, so that a screen reader still hears the window. Says whether the user has a
+// bus. Call it before the application object is made.
+bool KeepToTheUsersSessionBus();
 
 } // namespace qm

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillmoor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AccessibilityBridge.h"
 #include "ApplicationTitle.h"
 #include "ClassicStyle.h"
 #include "DescriptorLimit.h"
@@ -27,7 +28,8 @@ int main(int argc, char *argv[])
     // Reading the system's font configuration takes about as long as connecting to the
     // display: it runs on another core meanwhile, and the fonts are set up once it is read.
     std::thread fontConfiguration([] { FcInit(); });
-    qm::KeepToTheUsersSessionBus();
+    if (qm::KeepToTheUsersSessionBus())
+        qm::KeepAccessibilityBridgeOn();
     // The program takes no command line: the toolkit sees the program name only.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);

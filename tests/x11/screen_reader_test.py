@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Quillmoor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs inside a private session bus (screen_reader_test.sh): turns the accessibility bus
-# on, starts the program from QUILLMOOR_COLLECTION, and checks what a screen reader hears
-# of the tree, Tab, the arrows in the topic list, Return on a row, the drop-down's changes
-# and the panes' copy, and ends it by the exit button's action. Presses real keys with
-# xdotool and reads the real clipboard.
+# Runs inside a private session bus (screen_reader_test.sh), in one of two orders: the
+# accessibility bus turned on before the program starts ("reader-first"), or after its
+# window is up ("program-first"), as when a screen reader is started later. Starts the
+# program from QUILLMOOR_COLLECTION and checks what a screen reader hears of the tree;
+# after a late start also of Tab, the arrows in the topic list, Return on a row, the
+# drop-down's changes, the panes' copy and the caret; ends it by the exit button's action.
+# Presses real keys with xdotool and reads the real clipboard.
 import os
 import subprocess
 import sys
@@ -20,6 +22,7 @@ QUESTION_1 = "怎样让一个窗体总是显示在其他窗口上面？\n最好�
 REPLY_1 = "把 FormStyle 设为 fsStayOnTop 即可。\n也可以调用 SetWindowPos。"
 # The window's controls in its tab order (only the selected radio button is a stop).
 TAB_ORDER = ["问题详情", "专家解答", "页面", "港台", "问题标题"]
+APPEAR = 60  # seconds a slow machine may take to bring the program onto the bus
 
 
 def fail(what):
@@ -67,13 +70,17 @@ class Events:
 
 
 def application():
-    for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
+    """The program on the accessibility bus, waited for up to APPEAR seconds."""
+    end = time.monotonic() + APPEAR
+    while time.monotonic() < end:
+        for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "quillmoor" and app.childCount > 0:
                 return app
         pump(0.1)
-    fail("the program never showed up on the accessibility bus")
+    on_bus = [(app.name, app.childCount) for app in pyatspi.Registry.getDesktop(0)
+              if app is not None]
+    fail(f"the program never showed up on the accessibility bus in {APPEAR} s; "
+         f"the applications on it (name, windows): {on_bus}")
 
 
 def by_name(node, role, name):
@@ -142,20 +149,44 @@ def pairs_problem(events, holder, gained_names):
     return None
 
 
-def main():
-    # The screen reader starts after the window has come up and taken the focus.
+def ask_desktop(*call):
+    """Calls the desktop's accessibility launcher, starting it if need be, and waits."""
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", *call], check=True, stdout=subprocess.DEVNULL)
+
+
+def switch_accessibility_on():
+    """As a screen reader does when it starts."""
+    ask_desktop("org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                "string:IsEnabled", "variant:boolean:true")
+
+
+def start_program():
     program = subprocess.Popen([os.path.join(COLLECTION, "quillmoor")])
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "quillmoor"],
                    check=True, capture_output=True, timeout=20)
-    time.sleep(1.0)
-    subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-                    "string:IsEnabled", "variant:boolean:true"], check=True)
+    return program
+
+
+def main(order):
+    # The accessibility bus is there, switched off, as a desktop session starts it.
+    ask_desktop("org.a11y.Bus.GetAddress")
+    if order == "reader-first":
+        switch_accessibility_on()
+        program = start_program()
+    else:
+        # The screen reader starts after the window has come up and taken the focus.
+        program = start_program()
+        time.sleep(1.0)
+        switch_accessibility_on()
     events = Events()
     try:
         window = application()[0]
         pump(1.0)
-        run(window, events)
+        if order == "reader-first":
+            check("tree", tree_problem(window))
+        else:
+            run(window, events)
         # The exit button's own action ends the program as a click does.
         exit_button = by_name(window, "push button", "退出").queryAction()
         names = [exit_button.getName(i) for i in range(exit_button.nActions)]
@@ -238,4 +269,4 @@ def click(x, y):
     pump()
 
 
-main()
+main(sys.argv[1])

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real window as a screen reader hears it: the desktop's accessibility bus on a private
 # session bus, under a window manager, read through its Python client as real keys are
-# pressed (screen_reader_test.py says what is checked).
+# pressed (screen_reader_test.py says what is checked). Accessibility is switched on before
+# the program starts and, in a session of its own, after; each session has a home of its
+# own, so no setting left by an earlier run plays a part.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 
@@ -43,5 +45,11 @@ wm_pid=$!
 trap 'kill $wm_pid 2>/dev/null; cleanup' EXIT
 sleep 0.5
 export QUILLMOOR_COLLECTION=$work/coll
-dbus-run-session -- /usr/bin/python3 "$here/screen_reader_test.py" 2>"$work/bus.log" ||
-  fail "what the screen reader heard is above; the program said: $(grep -v -E "^dbus-daemon|SpiRegistry" "$work/bus.log" || true)"
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+for order in reader-first program-first; do
+  echo "== $order"
+  export HOME=$work/home-$order
+  mkdir -p "$HOME"
+  dbus-run-session -- /usr/bin/python3 "$here/screen_reader_test.py" "$order" 2>"$work/bus.log" ||
+    fail "$order: what the screen reader heard is above; the program said: $(grep -v -E "^dbus-daemon|SpiRegistry" "$work/bus.log" || true)"
+done

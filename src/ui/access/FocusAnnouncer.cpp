@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,15 +22,59 @@ void announceFocus()
     QAccessible::updateAccessibility(&event);
 }
 
-class FocusAnnouncer : public QAccessible::ActivationObserver
+// Whether a listener for this event, as the registry names it ("Object:StateChanged:Focused"
+// for a tool's "object:state-changed:focused"), hears of focus moves.
+bool HearsFocus(QString event)
 {
+    while (event.endsWith(u':'))
+        event.chop(1);
+    const auto is = [&event](QStringView name) {
+        return event.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    return event.isEmpty() || is(u"Object") || is(u"Object:StateChanged") ||
+           is(u"Object:StateChanged:Focused") || event.startsWith(u"Focus", Qt::CaseInsensitive);
+}
+
+class FocusAnnouncer : public QObject, public QAccessible::ActivationObserver
+{
+    Q_OBJECT
+
 public:
     // The bridge learns which events tools listen for right after it turns active.
     void accessibilityActiveChanged(bool active) override
     {
-        if (active)
+        if (!active)
+            return;
+        QTimer::singleShot(0, qApp, announceFocus);
+        watchForListeners();
+    }
+
+private Q_SLOTS:
+    // The bridge is told of the new listener on the same connection and counts it first:
+    // the focus is announced after that.
+    void listenerAdded(const QString &, const QString &event)
+    {
+        if (HearsFocus(event))
             QTimer::singleShot(0, qApp, announceFocus);
     }
+
+private:
+    // A tool that starts while the bridge is already on hears nothing of the focus the window
+    // holds; so each new listener for focus moves is told once. The bridge's own connection
+    // to the accessibility bus carries the registry's news.
+    void watchForListeners()
+    {
+        if (watching_)
+            return;
+        QDBusConnection bus(QStringLiteral("a11y"));
+        watching_ = bus.isConnected() && bus.connect(QStringLiteral("org.a11y.atspi.Registry"),
+                                                     QStringLiteral("/org/a11y/atspi/registry"),
+                                                     QStringLiteral("org.a11y.atspi.Registry"),
+                                                     QStringLiteral("EventListenerRegistered"),
+                                                     this, SLOT(listenerAdded(QString, QString)));
+    }
+
+    bool watching_ = false;
 };
 
 } // namespace
@@ -45,3 +90,5 @@ void AnnounceFocusWhenToolsListen()
 }
 
 } // namespace qm
+
+#include "FocusAnnouncer.moc"
