@@ -65,6 +65,12 @@ std::pair<int, int> rowsOfLine(RichEditPane &pane, int index)
     return {top, top + int(line.height())};
 }
 
+// Whether the toolkit's layout, which runs a piece at a time, has reached the end.
+bool laidOut(const RichEditPane &pane)
+{
+    return pane.document()->lastBlock().layout()->lineCount() > 0;
+}
+
 } // namespace
 
 class RichEditPaneTest : public QObject
@@ -75,6 +81,8 @@ private Q_SLOTS:
     void hangingIndentListLinesUp();
     void tooTallContentEndsWithTheMark_data();
     void tooTallContentEndsWithTheMark();
+    void longTextShowsBeforeItIsLaidOut_data();
+    void longTextShowsBeforeItIsLaidOut();
     void scrollStopsOnWholeLines_data();
     void scrollStopsOnWholeLines();
     void caretReachesAssistiveTools();
@@ -133,7 +141,8 @@ void RichEditPaneTest::tooTallContentEndsWithTheMark()
     QCOMPARE(pane.document()->lastBlock().text(), qm::CutMark());
 
     QScrollBar *bar = pane.verticalScrollBar();
-    QTRY_VERIFY(bar->maximum() > 1000000);
+    QTRY_VERIFY(laidOut(pane)); // before that, the range's end is the toolkit's guess
+    QVERIFY(bar->maximum() > 1000000);
     bar->setValue(bar->maximum());
     QApplication::processEvents();
     const QTextBlock mark = pane.document()->lastBlock();
@@ -163,6 +172,43 @@ QList<int> lineTops(const QTextDocument &document)
             tops << qRound(box.top() + block.layout()->lineAt(i).y());
     }
     return tops;
+}
+
+void RichEditPaneTest::longTextShowsBeforeItIsLaidOut_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray plain;
+    QByteArray rich = "{\\rtf1\\ansi ";
+    for (int i = 1; i <= 20000; ++i) {
+        plain += "line " + QByteArray::number(i) + "\r\n";
+        rich += "line " + QByteArray::number(i) + "\\par ";
+    }
+    QTest::newRow("plain") << plain;
+    QTest::newRow("rich") << rich + '}';
+}
+
+// The first screen is drawn while the toolkit still lays out the rest, a piece at a time;
+// once it is done, the scroll range ends on a line.
+void RichEditPaneTest::longTextShowsBeforeItIsLaidOut()
+{
+    QFETCH(QByteArray, content);
+    RichEditPane pane(Look::FlatPanel, nullptr);
+    pane.setGeometry(0, 0, 780, 318);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.loadContent(view(content));
+    QApplication::processEvents(); // the first screen, and the range the toolkit guesses
+    QVERIFY(pane.verticalScrollBar()->maximum() > 0);
+    const QImage shot = pane.viewport()->grab().toImage();
+    QCOMPARE(pane.document()->begin().text(), QStringLiteral("line 1"));
+    const auto [top, bottom] = rowsOfLine(pane, 0);
+    QVERIFY(firstInk(shot, top, bottom, 0) >= 0);
+    QVERIFY(!laidOut(pane));
+
+    QTRY_VERIFY(laidOut(pane));
+    QApplication::processEvents();
+    const int end = pane.verticalScrollBar()->maximum();
+    QVERIFY2(lineTops(*pane.document()).indexOf(end) > 0, qPrintable(QString::number(end)));
 }
 
 void wheel(RichEditPane &pane, int notches)
