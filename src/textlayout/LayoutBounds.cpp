@@ -64,11 +64,12 @@ int cutPosition(const QTextDocument &document, double textWidth)
     return -1;
 }
 
-// Long paragraphs broken, marks past the limit left out.
+// Long paragraphs broken, marks past the limit left out. Written in place: appending
+// character by character took most of the time of showing a long plain item.
 QString forLayout(QStringView text)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / MaxLayoutParagraph);
+    QString out(text.size() + text.size() / MaxLayoutParagraph, Qt::Uninitialized);
+    QChar *to = out.data();
     MarkRunLimit marks;
     qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -78,11 +79,12 @@ QString forLayout(QStringView text)
         if (c == u'\n') {
             run = 0;
         } else if (++run > MaxLayoutParagraph && !c.isLowSurrogate()) {
-            out.append(u'\n');
+            *to++ = u'\n';
             run = 1;
         }
-        out.append(c);
+        *to++ = c;
     }
+    out.truncate(to - out.constData());
     return out;
 }
 

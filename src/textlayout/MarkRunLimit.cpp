@@ -22,7 +22,7 @@ bool isMark(char32_t c)
 
 } // namespace
 
-bool MarkRunLimit::keep(QStringView text, qsizetype at)
+bool MarkRunLimit::keepLookingUp(QStringView text, qsizetype at)
 {
     const QChar c = text[at];
     if (c.isLowSurrogate() && at > 0 && text[at - 1].isHighSurrogate())

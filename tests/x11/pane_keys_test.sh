@@ -153,6 +153,16 @@ xdotool mousemove $((wx + 781)) $((wy + 450)) click 5 && sleep 0.3
 expect "$(top_line)" 10 "one notch over the scroll bar shows"
 echo "ok: each wheel notch scrolls by three whole lines"
 
+# Space and Shift+Space, with the view scrolled, leave it where it is: no page of pixels.
+crop "$shot" 10 275 780 318 "$work/before.png"
+xdotool key space && sleep 0.3
+expect "$(top_line)" 10 "after Space"
+xdotool key shift+space && sleep 0.3
+expect "$(top_line)" 10 "after Shift+Space"
+crop "$shot" 10 275 780 318 "$work/after.png"
+same_pixels "$work/before.png" "$work/after.png" || fail "Space changed the pane"
+echo "ok: Space does not scroll"
+
 # Page Down brings the first line not shown whole to the top; Page Up takes it back down.
 xdotool key ctrl+Home && sleep 0.3
 whole=$(last_line)

@@ -89,4 +89,10 @@ DocumentLine DocumentLine::atOrBefore(const QTextDocument &document, double y)
     return line;
 }
 
+// The last paragraph is laid out last; until then it has no lines.
+bool DocumentLine::layoutReachedEnd(const QTextDocument &document)
+{
+    return lineCount(document.lastBlock()) > 0;
+}
+
 } // namespace qm

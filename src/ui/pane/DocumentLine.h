@@ -29,6 +29,10 @@ public:
     static DocumentLine atOrAfter(const QTextDocument &document, double y);
     static DocumentLine atOrBefore(const QTextDocument &document, double y);
 
+    // Whether the toolkit's layout, which runs a piece at a time, has reached the end. Asking
+    // for a line below what is laid out lays out everything above it first.
+    static bool layoutReachedEnd(const QTextDocument &document);
+
 private:
     DocumentLine() = default;
     DocumentLine(QTextBlock block, int index) : block_(std::move(block)), index_(index) {}

@@ -5,6 +5,7 @@
 
 #include "DocumentLine.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -38,9 +39,18 @@ int LineScroller::onLine(int value, bool downwards) const
     return line.isValid() ? valueOf(line) : value;
 }
 
-// The last position shows the last lines whole, with room to spare below them.
+// The last position shows the last lines whole, with room to spare below them. While the
+// layout runs, the range is the toolkit's guess from the part laid out, and the lines at its
+// end are not there yet: the range is put on lines when the layout ends, whether or not the
+// guess changes then.
 void LineScroller::keepRangeOnLines()
 {
+    const QTextDocument &document = *view_.document();
+    if (!DocumentLine::layoutReachedEnd(document)) {
+        connect(document.documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                &LineScroller::keepRangeOnLines, Qt::UniqueConnection);
+        return;
+    }
     QScrollBar *bar = view_.verticalScrollBar();
     const int end = onLine(bar->maximum(), true);
     if (end > bar->maximum())

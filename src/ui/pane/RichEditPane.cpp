@@ -161,10 +161,11 @@ void RichEditPane::keyPressEvent(QKeyEvent *event)
     QTextEdit::keyPressEvent(event);
 }
 
-// Rich text's backgrounds first, under the text and the selection that Qt draws.
+// Rich text's backgrounds first, under the text and the selection that Qt draws. Plain
+// text has none, and finding the first paragraph in view can walk every paragraph of it.
 void RichEditPane::paintEvent(QPaintEvent *event)
 {
-    {
+    if (document() != plain_) {
         QPainter painter(viewport());
         const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
         painter.translate(-scrolled);

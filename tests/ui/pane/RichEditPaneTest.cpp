@@ -65,6 +65,12 @@ std::pair<int, int> rowsOfLine(RichEditPane &pane, int index)
     return {top, top + int(line.height())};
 }
 
+// Whether the toolkit's layout, which runs a piece at a time, has reached the end.
+bool laidOut(const RichEditPane &pane)
+{
+    return pane.document()->lastBlock().layout()->lineCount() > 0;
+}
+
 } // namespace
 
 class RichEditPaneTest : public QObject
@@ -75,6 +81,8 @@ private Q_SLOTS:
     void hangingIndentListLinesUp();
     void tooTallContentEndsWithTheMark_data();
     void tooTallContentEndsWithTheMark();
+    void longTextShowsBeforeItIsLaidOut_data();
+    void longTextShowsBeforeItIsLaidOut();
     void scrollStopsOnWholeLines_data();
     void scrollStopsOnWholeLines();
     void caretReachesAssistiveTools();
@@ -133,7 +141,8 @@ void RichEditPaneTest::tooTallContentEndsWithTheMark()
     QCOMPARE(pane.document()->lastBlock().text(), qm::CutMark());
 
     QScrollBar *bar = pane.verticalScrollBar();
-    QTRY_VERIFY(bar->maximum() > 1000000);
+    QTRY_VERIFY(laidOut(pane)); // before that, the range's end is the toolkit's guess
+    QVERIFY(bar->maximum() > 1000000);
     bar->setValue(bar->maximum());
     QApplication::processEvents();
     const QTextBlock mark = pane.document()->lastBlock();
@@ -165,6 +174,43 @@ QList<int> lineTops(const QTextDocument &document)
     return tops;
 }
 
+void RichEditPaneTest::longTextShowsBeforeItIsLaidOut_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray plain;
+    QByteArray rich = "{\\rtf1\\ansi ";
+    for (int i = 1; i <= 20000; ++i) {
+        plain += "line " + QByteArray::number(i) + "\r\n";
+        rich += "line " + QByteArray::number(i) + "\\par ";
+    }
+    QTest::newRow("plain") << plain;
+    QTest::newRow("rich") << rich + '}';
+}
+
+// The first screen is drawn while the toolkit still lays out the rest, a piece at a time;
+// once it is done, the scroll range ends on a line.
+void RichEditPaneTest::longTextShowsBeforeItIsLaidOut()
+{
+    QFETCH(QByteArray, content);
+    RichEditPane pane(Look::FlatPanel, nullptr);
+    pane.setGeometry(0, 0, 780, 318);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.loadContent(view(content));
+    QApplication::processEvents(); // the first screen, and the range the toolkit guesses
+    QVERIFY(pane.verticalScrollBar()->maximum() > 0);
+    const QImage shot = pane.viewport()->grab().toImage();
+    QCOMPARE(pane.document()->begin().text(), QStringLiteral("line 1"));
+    const auto [top, bottom] = rowsOfLine(pane, 0);
+    QVERIFY(firstInk(shot, top, bottom, 0) >= 0);
+    QVERIFY(!laidOut(pane));
+
+    QTRY_VERIFY(laidOut(pane));
+    QApplication::processEvents();
+    const int end = pane.verticalScrollBar()->maximum();
+    QVERIFY2(lineTops(*pane.document()).indexOf(end) > 0, qPrintable(QString::number(end)));
+}
+
 void wheel(RichEditPane &pane, int notches)
 {
     const QPoint at = pane.viewport()->rect().center();
@@ -174,8 +220,19 @@ void wheel(RichEditPane &pane, int notches)
     QApplication::sendEvent(pane.viewport(), &event);
 }
 
+// Paragraphs that each wrap into two lines or more.
+QString wrappedParagraphs(int count)
+{
+    QStringList paragraphs;
+    for (int i = 1; i <= count; ++i)
+        paragraphs << QStringLiteral("paragraph %1 ").arg(i) +
+                          QStringLiteral("wrapped ").repeated(20);
+    return paragraphs.join(u'\n');
+}
+
 void RichEditPaneTest::scrollStopsOnWholeLines_data()
 {
+    QTest::addColumn<QString>("text");
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QList<int>>("notches"); // after the keys, down for positive ones
@@ -183,29 +240,40 @@ void RichEditPaneTest::scrollStopsOnWholeLines_data()
     const int step = QApplication::wheelScrollLines();
     const QString pastTheBottom = QStringLiteral("Down,").repeated(22);
     const QString backUp = QStringLiteral("Ctrl+End,") + QStringLiteral("Up,").repeated(17);
-    for (const int height : {318, 325}) {
-        const auto row = [height](const char *name, const QString &keys, const QList<int> &notches,
-                                  int topLine) {
-            QTest::addRow("%s, %d high", name, height) << height << keys << notches << topLine;
-        };
-        row("wheel", {}, {1}, step);
-        row("wheel twice", {}, {1, 1}, 2 * step);
-        row("wheel down and up", {}, {3, -1}, 2 * step);
-        row("wheel up at the start", {}, {-1}, 0);
-        row("page down", QStringLiteral("PgDown"), {}, -1);
-        row("page down twice", QStringLiteral("PgDown,PgDown"), {}, -1);
-        row("page down and up", QStringLiteral("PgDown,PgUp"), {}, 0);
-        row("arrows past the bottom", pastTheBottom, {}, -1);
-        row("end of the text", QStringLiteral("Ctrl+End"), {}, -1);
-        row("end and back up", backUp, {}, -1);
-        row("end and start", QStringLiteral("Ctrl+End,Ctrl+Home"), {}, 0);
+    for (const auto &[kind, text] :
+         {std::pair("lines", numberedLines(60)), std::pair("wrapped", wrappedParagraphs(30))}) {
+        for (const int height : {318, 325}) {
+            const auto row = [&](const char *name, const QString &keys, const QList<int> &notches,
+                                 int topLine) {
+                QTest::addRow("%s, %s, %d high", name, kind, height)
+                    << text << height << keys << notches << topLine;
+            };
+            row("wheel", {}, {1}, step);
+            row("wheel twice", {}, {1, 1}, 2 * step);
+            row("wheel down and up", {}, {3, -1}, 2 * step);
+            row("wheel down and up twice", {}, {1, 1, 1, 1, -1, -1}, 2 * step);
+            row("wheel up at the start", {}, {-1}, 0);
+            row("page down", QStringLiteral("PgDown"), {}, -1);
+            row("page down twice", QStringLiteral("PgDown,PgDown"), {}, -1);
+            row("page down and up", QStringLiteral("PgDown,PgUp"), {}, 0);
+            row("page down three times and up", QStringLiteral("PgDown,PgDown,PgDown,PgUp"), {},
+                -1);
+            row("space", QStringLiteral("Space"), {}, 0);
+            row("space after the wheel", QStringLiteral("Space,Shift+Space"), {3}, 3 * step);
+            row("arrows past the bottom", pastTheBottom, {}, -1);
+            row("end of the text", QStringLiteral("Ctrl+End"), {}, -1);
+            row("end and back up", backUp, {}, -1);
+            row("end and start", QStringLiteral("Ctrl+End,Ctrl+Home"), {}, 0);
+        }
     }
 }
 
 // Wherever keys or the wheel take the view, a line starts at its top edge (the first line
 // below the document's margin), and a notch of the wheel is the system's number of lines.
+// Page Up takes the top line to the bottom: the line above the new top line would not fit.
 void RichEditPaneTest::scrollStopsOnWholeLines()
 {
+    QFETCH(QString, text);
     QFETCH(int, height);
     QFETCH(QString, keys);
     QFETCH(QList<int>, notches);
@@ -215,21 +283,35 @@ void RichEditPaneTest::scrollStopsOnWholeLines()
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     pane.setFocus();
-    pane.setPaneText(numberedLines(60));
+    pane.setPaneText(text);
     QApplication::processEvents();
     const QList<int> tops = lineTops(*pane.document());
+    QVERIFY(tops.size() >= 60);
     QScrollBar *bar = pane.verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QVERIFY2(tops.indexOf(bar->maximum()) > 0, qPrintable(QString::number(bar->maximum())));
 
-    for (const QString &key : keys.split(u',', Qt::SkipEmptyParts))
+    // Space comes after the wheel, where a page of pixels would show.
+    const bool spaceLast = keys.startsWith(QStringLiteral("Space"));
+    for (const int notch : spaceLast ? notches : QList<int>())
+        wheel(pane, notch);
+    int beforeKey = bar->value();
+    for (const QString &key : keys.split(u',', Qt::SkipEmptyParts)) {
+        beforeKey = bar->value();
         QTest::keySequence(&pane, QKeySequence(key));
-    for (const int notch : notches)
+    }
+    for (const int notch : spaceLast ? QList<int>() : notches)
         wheel(pane, notch);
     const int value = bar->value();
     if (topLine >= 0)
         QCOMPARE(value, topLine == 0 ? 0 : tops.at(topLine));
-    QVERIFY2(value == 0 || tops.indexOf(value) > 0, qPrintable(QString::number(value)));
+    const qsizetype top = tops.indexOf(value);
+    QVERIFY2(value == 0 || top > 0, qPrintable(QString::number(value)));
+    if (keys.endsWith(QStringLiteral("PgUp")) && value > 0) {
+        const int reach = beforeKey - pane.viewport()->height();
+        QVERIFY2(tops.at(top) >= reach && tops.at(top - 1) < reach,
+                 qPrintable(QStringLiteral("line %1 at the top").arg(top)));
+    }
     if (notches.isEmpty()) { // the keys keep the caret in view
         const QRect caret = pane.cursorRect();
         QVERIFY(caret.top() >= 0 && caret.bottom() < pane.viewport()->height());
