@@ -111,6 +111,12 @@ std::string rtfOfFonts(int count)
     return table + '}' + text + '}';
 }
 
+// 5000 paragraphs at the widest line spacing that `words` set.
+std::string rtfSpaced(const std::string &words)
+{
+    return "{\\rtf1\\pard" + words + ' ' + Repeated("a\\par\r\n", 5000) + "}";
+}
+
 const std::string &arithmeticCmyk()
 {
     static const std::string bytes = ArithmeticCmykJpeg(4096, 14);
@@ -447,6 +453,15 @@ std::vector<Shape> build()
          categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("xx"))},
         {"rich text of 100000 fonts", file(itemFile(), [] { return rtfOfFonts(100000); }),
          categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("xx"))},
+        {"rich text of 5000 paragraphs spaced 132 lines apart",
+         file(itemFile(), [] { return rtfSpaced("\\sl31680\\slmult1"); }), categoryRow(0), none,
+         lowerPaneStartsWith(QStringLiteral("a\na"))},
+        {"rich text of 5000 paragraphs spaced at least 22 inches apart",
+         file(itemFile(), [] { return rtfSpaced("\\sl31680"); }), categoryRow(0), none,
+         lowerPaneStartsWith(QStringLiteral("a\na"))},
+        {"rich text of 5000 paragraphs spaced exactly 22 inches apart",
+         file(itemFile(), [] { return rtfSpaced("\\sl-31680"); }), categoryRow(0), none,
+         lowerPaneStartsWith(QStringLiteral("a\na"))},
         {"rich text of seven arithmetic-coded CMYK pictures",
          file(itemFile(), [] { return RtfOfPictures(JpegPicture(arithmeticCmyk()), 7); }),
          categoryRow(0), none, always, CmykPicturesPeakBytes},
