@@ -117,6 +117,22 @@ std::string rtfSpaced(const std::string &words)
     return "{\\rtf1\\pard" + words + ' ' + Repeated("a\\par\r\n", 5000) + "}";
 }
 
+// A letter in each of `families` x 120 sizes from half a point up x bold and italic on and
+// off: a font of its own for each.
+std::string rtfOfStyledFonts(int families)
+{
+    std::string table = "{\\rtf1{\\fonttbl";
+    std::string text;
+    for (int f = 0; f < families; ++f) {
+        const std::string n = std::to_string(f);
+        table += "{\\f" + n + "\\fnil Font " + n + ";}";
+        for (int k = 0; k < 120; ++k)
+            for (const char *style : {"\\b0\\i0", "\\b\\i0", "\\b0\\i", "\\b\\i"})
+                text += "\\f" + n + "\\fs" + std::to_string(1 + k) + style + " x";
+    }
+    return table + '}' + text + '}';
+}
+
 const std::string &arithmeticCmyk()
 {
     static const std::string bytes = ArithmeticCmykJpeg(4096, 14);
@@ -462,6 +478,9 @@ std::vector<Shape> build()
         {"rich text of 5000 paragraphs spaced exactly 22 inches apart",
          file(itemFile(), [] { return rtfSpaced("\\sl-31680"); }), categoryRow(0), none,
          lowerPaneStartsWith(QStringLiteral("a\na"))},
+        {"rich text of 120000 fonts of 250 families, sizes and styles",
+         file(itemFile(), [] { return rtfOfStyledFonts(250); }), categoryRow(0), none,
+         lowerPaneStartsWith(QStringLiteral("xx"))},
         {"rich text of seven arithmetic-coded CMYK pictures",
          file(itemFile(), [] { return RtfOfPictures(JpegPicture(arithmeticCmyk()), 7); }),
          categoryRow(0), none, always, CmykPicturesPeakBytes},

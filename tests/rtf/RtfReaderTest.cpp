@@ -6,6 +6,7 @@
 #include "DocumentDescription.h"
 #include "LayoutBounds.h"
 #include "ProgressiveBomb.h"
+#include "RtfFontBudget.h"
 #include "RtfFontTable.h"
 #include "RtfKeywords.h"
 #include "RtfPictures.h"
@@ -130,6 +131,8 @@ private Q_SLOTS:
     void picturesKeepTheirPixels();
     void notRichTextLeavesTheDocument_data();
     void notRichTextLeavesTheDocument();
+    void fontsPastTheBoundTakeTheNearestInUse_data();
+    void fontsPastTheBoundTakeTheNearestInUse();
     void keepsTheCallersDefaultFont();
     void replacesThePreviousContent();
     void largeDocumentsKeepAllText_data();
@@ -465,6 +468,9 @@ void RtfReaderTest::characterFormats_data()
     addRow("without \\f the default font", R"({\rtf1\deff0{\fonttbl{\f0 Arial;}}a})",
            QStringLiteral("a"));
     addRow("an unknown font number", R"({\rtf1{\fonttbl{\f0 Arial;}}\f9 a})", QStringLiteral("a"));
+    addRow("fonts of every family, size and style",
+           R"({\rtf1{\fonttbl{\f0 Alpha;}{\f1 Beta;}}\f0\fs20 a\f1\b\i\fs30 b\plain c})",
+           QStringLiteral("{pt=10 f=Alpha:a}{b i pt=15 f=Beta:b}c"));
 }
 
 // Each kind shows in the nearest line Qt draws, and \ulnone and \ul0 end it.
@@ -627,7 +633,10 @@ void RtfReaderTest::malformed_data()
            QStringLiteral("a"));
     addRow("binary data in the text", R"({\rtf1 a\bin3 xyzb})", QStringLiteral("ab"));
     addRow("\\bin without a count", R"({\rtf1 a\bin b\bin-5 c})", QStringLiteral("abc"));
-    addRow("huge font size", R"({\rtf1\fs99999999999999999999 a})", QStringLiteral("{pt=1638:a}"));
+    addRow("huge font size", R"({\rtf1\fs99999999999999999999 a})", QStringLiteral("{pt=144:a}"));
+    addRow("a font size past what the pane shows", R"({\rtf1\fs289 a})",
+           QStringLiteral("{pt=144:a}"));
+    addRow("a font size below a point", R"({\rtf1\fs1 a})", QStringLiteral("{pt=1:a}"));
     addRow("huge indents", R"({\rtf1\li-99999999999\ri2147483648 a})",
            QStringLiteral("[li=-2112 ri=2112]a"));
     addRow("huge colour index", R"({\rtf1{\colortbl;\red255;}\cf99999999999 a})",
@@ -699,6 +708,37 @@ void RtfReaderTest::notRichTextLeavesTheDocument()
     QTextDocument document(QStringLiteral("before"));
     QVERIFY(!qm::ReadRtf(view(content), document));
     QCOMPARE(document.toPlainText(), QStringLiteral("before"));
+}
+
+// The bound filled with one family at sizes from 10 to 137.5 points, then one more run.
+void RtfReaderTest::fontsPastTheBoundTakeTheNearestInUse_data()
+{
+    QTest::addColumn<QByteArray>("last");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a font in use")
+        << QByteArray(R"(\f0\fs100 y)") << QStringLiteral("{pt=50 f=Alpha:y}");
+    QTest::newRow("a size past the bound takes the nearest size")
+        << QByteArray(R"(\f0\fs19 y)") << QStringLiteral("{pt=10 f=Alpha:y}");
+    QTest::newRow("a style past the bound takes the font without it")
+        << QByteArray(R"(\f0\fs100\b\i y)") << QStringLiteral("{pt=50 f=Alpha:y}");
+    QTest::newRow("a family past the bound takes the nearest font of another")
+        << QByteArray(R"(\f1\fs101 y)") << QStringLiteral("{pt=50.5 f=Alpha:y}");
+    QTest::newRow("the default font past the bound")
+        << QByteArray(R"(\plain y)") << QStringLiteral("{pt=10 f=Alpha:y}");
+}
+
+void RtfReaderTest::fontsPastTheBoundTakeTheNearestInUse()
+{
+    QFETCH(QByteArray, last);
+    QFETCH(QString, shown);
+    QByteArray rtf = R"({\rtf1{\fonttbl{\f0 Alpha;}{\f1 Beta;}})";
+    for (int halfPoints = 20; halfPoints < 20 + int(qm::RtfFontBudget::MaxFonts); ++halfPoints)
+        rtf += "\\f0\\fs" + QByteArray::number(halfPoints) + " x";
+    rtf += last + '}';
+    QTextDocument document;
+    QVERIFY(qm::ReadRtf(view(rtf), document));
+    const QString described = Describe(document);
+    QVERIFY2(described.endsWith(shown), qPrintable(described.right(80)));
 }
 
 void RtfReaderTest::keepsTheCallersDefaultFont()

@@ -111,7 +111,7 @@ void LayoutBoundsTest::richTextIsCutBelowTheLayoutLimit_data()
         << "\\sl31680\\slmult1 " + tallPictures(5) << true;
     QTest::newRow("ordinary line spacing") << "\\sl276\\slmult1 " + lines.repeated(4) << false;
     QTest::newRow("tall pictures") << tallPictures(600) << true;
-    QTest::newRow("huge font") << "\\fs3276 " + QByteArray(4000, 'x') << true;
+    QTest::newRow("huge font") << "\\fs3276 " + QByteArray(60000, 'x') << true;
     QTest::newRow("huge font in a narrow paragraph")
         << "\\li5000\\ri5000\\fs600 " + QByteArray(20000, 'x') << true;
     QTest::newRow("tabs to stops past the pane")
