@@ -8,6 +8,7 @@
 #include "CollectionLayout.h"
 #include "HostileFiles.h"
 #include "ProgressiveBomb.h"
+#include "RtfPictures.h"
 
 #include <QTextDocument>
 
@@ -131,6 +132,13 @@ std::string rtfOfStyledFonts(int families)
                 text += "\\f" + n + "\\fs" + std::to_string(1 + k) + style + " x";
     }
     return table + '}' + text + '}';
+}
+
+// 16 bits a channel.
+std::string deepPngPicture(int side)
+{
+    const QByteArray png = PngOf(QSize(side, side), Qt::darkGreen, QImage::Format_RGBX64).toHex();
+    return "{\\pict\\pngblip " + png.toStdString() + "}";
 }
 
 const std::string &arithmeticCmyk()
@@ -481,6 +489,9 @@ std::vector<Shape> build()
         {"rich text of 120000 fonts of 250 families, sizes and styles",
          file(itemFile(), [] { return rtfOfStyledFonts(250); }), categoryRow(0), none,
          lowerPaneStartsWith(QStringLiteral("xx"))},
+        {"rich text of eight 16-bit pictures of 4000 x 4000",
+         file(itemFile(), [] { return RtfOfPictures(deepPngPicture(4000), 8); }), categoryRow(0),
+         none, always},
         {"rich text of seven arithmetic-coded CMYK pictures",
          file(itemFile(), [] { return RtfOfPictures(JpegPicture(arithmeticCmyk()), 7); }),
          categoryRow(0), none, always, CmykPicturesPeakBytes},
