@@ -33,6 +33,8 @@ struct PictureHeader
     }
 };
 
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+
 // Only the toolkit's PNG reader: data of another kind said to be PNG is no picture.
 template <typename Use> auto withPngReader(BytesView bytes, Use use)
 {
@@ -48,6 +50,8 @@ template <typename Use> auto withPngReader(BytesView bytes, Use use)
 // channel decode into 64-bit pixels.
 std::optional<PictureHeader> pngHeader(BytesView bytes)
 {
+    if (!bytes.starts_with(PngSignature))
+        return std::nullopt; // else the reader complains of it on the terminal
     return withPngReader(bytes, [](QImageReader &reader) -> std::optional<PictureHeader> {
         const QSize size = reader.size();
         const QImage::Format format = reader.imageFormat();
