@@ -6,19 +6,25 @@
 #include <QFont>
 #include <QStringList>
 #include <cmath>
-#include <tuple>
 
 namespace qm {
 
 void RtfFontBudget::fit(QTextCharFormat &format)
 {
     const Font font = fontOf(format);
-    if (used_.contains(font))
+    if (const auto it = chosen_.constFind(font); it != chosen_.constEnd()) {
+        if (!(*it == font))
+            setFont(*it, format);
         return;
-    if (std::size_t(used_.size()) < MaxFonts)
-        used_.insert(font);
-    else
-        setFont(nearest(font), format);
+    }
+    if (used_.size() < MaxFonts) {
+        used_.push_back(font);
+        remember(font, font);
+        return;
+    }
+    const Font shown = nearest(font);
+    remember(font, shown);
+    setFont(shown, format);
 }
 
 RtfFontBudget::Font RtfFontBudget::fontOf(const QTextCharFormat &format)
@@ -53,18 +59,29 @@ void RtfFontBudget::setFont(const Font &font, QTextCharFormat &format)
         format.clearProperty(QTextFormat::FontItalic);
 }
 
+// Sizes go in half points, so a size nearer by one outweighs both a weight and a slant.
 const RtfFontBudget::Font &RtfFontBudget::nearest(const Font &font) const
 {
     const auto distance = [&font](const Font &other) {
-        return std::make_tuple(other.family != font.family, std::abs(other.points - font.points),
-                               int(other.bold != font.bold) + int(other.italic != font.italic));
+        return (other.family != font.family ? 1e6 : 0) + 8 * std::abs(other.points - font.points) +
+               int(other.bold != font.bold) + int(other.italic != font.italic);
     };
-    auto best = used_.cbegin();
-    for (auto it = used_.cbegin(); it != used_.cend(); ++it) {
-        if (distance(*it) < distance(*best))
-            best = it;
+    const Font *best = &used_.front();
+    double bestDistance = distance(*best);
+    for (const Font &other : used_) {
+        if (const double d = distance(other); d < bestDistance) {
+            best = &other;
+            bestDistance = d;
+        }
     }
     return *best;
+}
+
+void RtfFontBudget::remember(const Font &asked, const Font &shown)
+{
+    if (std::size_t(chosen_.size()) >= MaxChosen)
+        chosen_.clear();
+    chosen_.insert(asked, shown);
 }
 
 } // namespace qm

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QTextCharFormat>
 #include <cstddef>
+#include <vector>
 
 namespace qm {
 
@@ -19,6 +19,7 @@ class RtfFontBudget
 {
 public:
     static constexpr std::size_t MaxFonts = 256;
+    static constexpr std::size_t MaxChosen = 4096;
 
     // Gives `format` the nearest font in use when its own is past the bound.
     void fit(QTextCharFormat &format);
@@ -41,8 +42,12 @@ private:
     static Font fontOf(const QTextCharFormat &format);
     static void setFont(const Font &font, QTextCharFormat &format);
     const Font &nearest(const Font &font) const;
+    void remember(const Font &asked, const Font &shown);
 
-    QSet<Font> used_;
+    std::vector<Font> used_;
+    // The font each font asked for got: text switches among a few fonts many times over.
+    // Emptied when full.
+    QHash<Font, Font> chosen_;
 };
 
 } // namespace qm
