@@ -463,6 +463,7 @@ const QTextCharFormat &RtfInterpreter::charFormat()
         return format_;
     if (!formatState_ || !(*formatState_ == state)) {
         format_ = CharFormatFor(state, fonts_, colors_);
+        fontBudget_.fit(format_);
         formatState_ = state;
     }
     return format_;

@@ -6,6 +6,7 @@
 #include "Bytes.h"
 #include "RtfColorTable.h"
 #include "RtfDocumentBuilder.h"
+#include "RtfFontBudget.h"
 #include "RtfFontTable.h"
 #include "RtfFormats.h"
 #include "RtfGroupStack.h"
@@ -80,6 +81,7 @@ private:
     RtfDocumentBuilder builder_;
     RtfGroupStack groups_;
     RtfFontTable fonts_;
+    RtfFontBudget fontBudget_;
     RtfColorTable colors_;
     std::optional<RtfFontEntry> fontEntry_;
     std::optional<RtfPictureData> picture_;

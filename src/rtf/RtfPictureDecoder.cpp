@@ -6,70 +6,87 @@
 #include "JpegImage.h"
 #include "RtfFormats.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 #include <algorithm>
-#include <climits>
-#include <cstring>
 
 namespace qm {
 namespace {
 
 constexpr double MaxDisplaySide = 2.0 * MaxPictureSide;
+
+// What the header says a picture decodes into.
+struct PictureHeader
+{
+    QSize size;
+    int bytesPerPixel = 4;
+
+    std::int64_t bytes() const
+    {
+        return std::int64_t(size.width()) * size.height() * std::max(bytesPerPixel, 4);
+    }
+    bool fits(std::int64_t byteBudget) const
+    {
+        return size.width() > 0 && size.height() > 0 && size.width() <= MaxPictureSide &&
+               size.height() <= MaxPictureSide && bytes() <= byteBudget;
+    }
+};
+
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
 
-bool fits(std::int64_t width, std::int64_t height, std::int64_t pixelBudget)
+// Only the toolkit's PNG reader: data of another kind said to be PNG is no picture.
+template <typename Use> auto withPngReader(BytesView bytes, Use use)
 {
-    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide &&
-           width * height <= pixelBudget;
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return use(reader);
 }
 
-std::uint32_t bigEndian32(BytesView bytes, std::size_t at)
+// The reader gives the size and the format it decodes into from the header alone: 16 bits a
+// channel decode into 64-bit pixels.
+std::optional<PictureHeader> pngHeader(BytesView bytes)
 {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
+    if (!bytes.starts_with(PngSignature))
+        return std::nullopt; // else the reader complains of it on the terminal
+    return withPngReader(bytes, [](QImageReader &reader) -> std::optional<PictureHeader> {
+        const QSize size = reader.size();
+        const QImage::Format format = reader.imageFormat();
+        if (!size.isValid() || format == QImage::Format_Invalid)
+            return std::nullopt;
+        return PictureHeader{size, int(QImage::toPixelFormat(format).bitsPerPixel() / 8)};
+    });
 }
 
-// Width and height as the header gives them, nothing when it cannot be read.
-std::optional<QSize> pngHeaderSize(BytesView bytes)
-{
-    if (bytes.size() < 24 || bytes.size() > std::size_t(INT_MAX) ||
-        bytes.substr(0, 8) != PngSignature || bytes.substr(12, 4) != "IHDR")
-        return std::nullopt;
-    const std::uint32_t width = bigEndian32(bytes, 16);
-    const std::uint32_t height = bigEndian32(bytes, 20);
-    if (width > std::uint32_t(INT_MAX) || height > std::uint32_t(INT_MAX))
-        return std::nullopt;
-    return QSize(int(width), int(height));
-}
-
-std::optional<QSize> jpegHeaderSize(BytesView bytes)
+std::optional<PictureHeader> jpegHeader(BytesView bytes)
 {
     const std::optional<JpegSize> size = ReadJpegSize(bytes);
     if (!size)
         return std::nullopt;
-    return QSize(size->width, size->height);
+    return PictureHeader{QSize(size->width, size->height)};
 }
 
-std::optional<QImage> decodePng(BytesView bytes, std::int64_t pixelBudget)
+std::optional<QImage> decodePng(BytesView bytes, std::int64_t byteBudget)
 {
-    QImage image =
-        QImage::fromData(reinterpret_cast<const uchar *>(bytes.data()), int(bytes.size()), "PNG");
-    if (image.isNull() || !fits(image.width(), image.height(), pixelBudget))
+    const QImage image = withPngReader(bytes, [](QImageReader &reader) { return reader.read(); });
+    const PictureHeader decoded{image.size(), image.depth() / 8};
+    if (image.isNull() || !decoded.fits(byteBudget))
         return std::nullopt;
     return image;
 }
 
 // The work is taken from the budget, and the picture may do no more than is left of it.
-std::optional<QImage> decodeJpeg(BytesView bytes, std::int64_t pixelBudget,
-                                 std::int64_t &workBudget)
+std::optional<QImage> decodeJpeg(BytesView bytes, std::int64_t byteBudget, std::int64_t &workBudget)
 {
     JpegLimits limits;
     limits.blockScans = std::min(limits.blockScans, workBudget);
     JpegWork work;
     std::optional<QImage> image = JpegImage(bytes, limits, &work);
     workBudget -= work.blockScans;
-    if (!image || !fits(image->width(), image->height(), pixelBudget))
+    if (!image || !PictureHeader{image->size(), image->depth() / 8}.fits(byteBudget))
         return std::nullopt;
     return image;
 }
@@ -88,14 +105,14 @@ std::optional<RtfPicture> DecodePicture(const RtfPictureData &data, PictureBudge
     if (!png && data.kind != PictureKind::Jpeg)
         return std::nullopt;
     // The size is checked in the header, before anything is allocated or decoded.
-    const std::optional<QSize> header =
-        png ? pngHeaderSize(data.bytes) : jpegHeaderSize(data.bytes);
-    if (!header || !fits(header->width(), header->height(), budget.pixels))
+    const std::optional<PictureHeader> header =
+        png ? pngHeader(data.bytes) : jpegHeader(data.bytes);
+    if (!header || !header->fits(budget.bytes))
         return std::nullopt;
-    const std::int64_t pixels = budget.pixels;
-    budget.pixels -= std::int64_t(header->width()) * header->height();
+    const std::int64_t bytes = budget.bytes;
+    budget.bytes -= header->bytes();
     const std::optional<QImage> image =
-        png ? decodePng(data.bytes, pixels) : decodeJpeg(data.bytes, pixels, budget.blockScans);
+        png ? decodePng(data.bytes, bytes) : decodeJpeg(data.bytes, bytes, budget.blockScans);
     if (!image)
         return std::nullopt;
     const QSizeF size(displaySide(data.widthGoal, image->width(), data.scaleX),

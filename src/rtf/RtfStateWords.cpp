@@ -10,7 +10,11 @@
 namespace qm {
 namespace {
 
-constexpr std::int32_t MaxHalfPoints = 3276;   // 1638 pt
+// Sizes a reader can use: from the least that word processors offer to a letter whose line
+// fits the lower pane.
+constexpr std::int32_t MinHalfPoints = 2;      // 1 pt
+constexpr std::int32_t MaxHalfPoints = 288;    // 144 pt
+constexpr std::int32_t MaxRaise = 3276;        // 1638 pt, half points
 constexpr std::int32_t MaxTwips = 31680;       // 22 inches, the widest page
 constexpr std::int32_t DefaultHalfPoints = 24; // \fs without a number
 constexpr std::int32_t DefaultRaise = 6;       // \up and \dn without a number
@@ -40,13 +44,12 @@ std::int32_t halfPoints(const RtfToken &word)
 {
     if (!word.hasParameter)
         return DefaultHalfPoints;
-    return word.parameter <= 0 ? 0 : std::min(word.parameter, MaxHalfPoints);
+    return word.parameter <= 0 ? 0 : std::clamp(word.parameter, MinHalfPoints, MaxHalfPoints);
 }
 
 std::int32_t raise(const RtfToken &word)
 {
-    return word.hasParameter ? std::clamp(word.parameter, -MaxHalfPoints, MaxHalfPoints)
-                             : DefaultRaise;
+    return word.hasParameter ? std::clamp(word.parameter, -MaxRaise, MaxRaise) : DefaultRaise;
 }
 
 void underline(const RtfToken &word, Underline style, CharacterState &state)

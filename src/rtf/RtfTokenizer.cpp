@@ -10,10 +10,10 @@
 namespace qm {
 namespace {
 
-// Control words are lower-case letters only: "\tB" is \t followed by the text "B".
+// Writers use both cases in control words (\trwWidth, \mmathPr): all letters belong to it.
 bool isWordLetter(unsigned char c)
 {
-    return c >= 'a' && c <= 'z';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool isDigit(unsigned char c)

@@ -31,7 +31,7 @@ void beginParagraph(LayoutHeightEstimate &estimate, const QTextDocument &documen
     const double indents =
         format.leftMargin() + format.rightMargin() + std::max(format.textIndent(), 0.0);
     estimate.beginParagraph(format.topMargin() + format.bottomMargin(), textWidth - indents,
-                            tabStopsOf(document, format));
+                            tabStopsOf(document, format), format);
 }
 
 // Where the document passes the height, or -1.

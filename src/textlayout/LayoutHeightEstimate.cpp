@@ -26,13 +26,14 @@ double TabStops::after(double x) const
     return (std::floor(x / distance) + 1) * distance;
 }
 
-void LayoutHeightEstimate::beginParagraph(double spacing, double width, TabStops tabs)
+void LayoutHeightEstimate::beginParagraph(double spacing, double width, TabStops tabs,
+                                          const QTextBlockFormat &lineSpacing)
 {
     height_ += std::max(spacing, 0.0);
     width_ = std::max(width, 1.0);
     tabs_ = std::move(tabs);
-    x_ = 0;
-    lineHeight_ = 0;
+    lineSpacing_ = lineSpacing;
+    breakLine();
 }
 
 qsizetype LayoutHeightEstimate::addText(QStringView text, const LineMetrics &metrics)
@@ -61,13 +62,13 @@ bool LayoutHeightEstimate::addObject(double width, double height)
 
 bool LayoutHeightEstimate::endParagraph(const LineMetrics &metrics)
 {
-    return lineHeight_ > 0 || endLine(metrics.height);
+    return itemsHeight_ > 0 || endLine(metrics.height);
 }
 
 // An item that does not fit on the line starts the next one; a line grows to its tallest.
 bool LayoutHeightEstimate::add(double advance, double height)
 {
-    if (lineHeight_ > 0 && x_ + advance > width_)
+    if (itemsHeight_ > 0 && x_ + advance > width_)
         breakLine();
     x_ += advance;
     return grow(height);
@@ -77,7 +78,7 @@ bool LayoutHeightEstimate::add(double advance, double height)
 // item of its line; there it stays, and whatever follows it starts the next.
 bool LayoutHeightEstimate::addTab(double height)
 {
-    if (lineHeight_ > 0 && tabs_.after(x_) > width_)
+    if (itemsHeight_ > 0 && tabs_.after(x_) > width_)
         breakLine();
     x_ = tabs_.after(x_);
     return grow(height);
@@ -86,22 +87,26 @@ bool LayoutHeightEstimate::addTab(double height)
 void LayoutHeightEstimate::breakLine()
 {
     x_ = 0;
+    itemsHeight_ = 0;
     lineHeight_ = 0;
 }
 
+// Every kind of spacing grows with the items' height, so the tallest item decides.
 bool LayoutHeightEstimate::grow(double height)
 {
-    if (height > lineHeight_) {
-        height_ += height - lineHeight_;
-        lineHeight_ = height;
+    if (height > itemsHeight_) {
+        itemsHeight_ = height;
+        const double spaced = std::max(lineSpacing_.lineHeight(height), 0.0);
+        height_ += std::max(spaced - lineHeight_, 0.0);
+        lineHeight_ = std::max(spaced, lineHeight_);
     }
     return height_ <= MaxLayoutHeight;
 }
 
 bool LayoutHeightEstimate::endLine(double emptyHeight)
 {
-    if (lineHeight_ == 0)
-        height_ += emptyHeight;
+    if (itemsHeight_ == 0)
+        grow(emptyHeight);
     breakLine();
     return height_ <= MaxLayoutHeight;
 }

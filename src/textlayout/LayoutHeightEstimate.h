@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringView>
+#include <QTextFormat>
 #include <QTextOption>
 #include <QtGlobal>
 
@@ -40,8 +41,11 @@ private:
 class LayoutHeightEstimate
 {
 public:
-    // `spacing` is the space above and below the paragraph, `width` its lines' width.
-    void beginParagraph(double spacing, double width, TabStops tabs = TabStops());
+    // `spacing` is the space above and below the paragraph, `width` its lines' width; the
+    // line height that `lineSpacing` sets, at least, exactly or as a multiple, makes each line
+    // of its items' height.
+    void beginParagraph(double spacing, double width, TabStops tabs = TabStops(),
+                        const QTextBlockFormat &lineSpacing = QTextBlockFormat());
     // How many characters fit; '\n' and U+2028 end a line.
     qsizetype addText(QStringView text, const LineMetrics &metrics);
     // False when an inline object of that size does not fit.
@@ -62,7 +66,9 @@ private:
     double width_ = 1;
     double x_ = 0;
     TabStops tabs_;
-    double lineHeight_ = 0; // 0 while the line holds nothing
+    QTextBlockFormat lineSpacing_;
+    double itemsHeight_ = 0; // of the line's tallest item; 0 while the line holds nothing
+    double lineHeight_ = 0;  // as the paragraph's spacing makes it
 };
 
 } // namespace qm

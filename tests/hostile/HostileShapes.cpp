@@ -8,6 +8,7 @@
 #include "CollectionLayout.h"
 #include "HostileFiles.h"
 #include "ProgressiveBomb.h"
+#include "RtfPictures.h"
 
 #include <QTextDocument>
 
@@ -109,6 +110,35 @@ std::string rtfOfFonts(int count)
         text += "\\f" + n + " x";
     }
     return table + '}' + text + '}';
+}
+
+// 5000 paragraphs at the widest line spacing that `words` set.
+std::string rtfSpaced(const std::string &words)
+{
+    return "{\\rtf1\\pard" + words + ' ' + Repeated("a\\par\r\n", 5000) + "}";
+}
+
+// A letter in each of `families` x 120 sizes from half a point up x bold and italic on and
+// off: a font of its own for each.
+std::string rtfOfStyledFonts(int families)
+{
+    std::string table = "{\\rtf1{\\fonttbl";
+    std::string text;
+    for (int f = 0; f < families; ++f) {
+        const std::string n = std::to_string(f);
+        table += "{\\f" + n + "\\fnil Font " + n + ";}";
+        for (int k = 0; k < 120; ++k)
+            for (const char *style : {"\\b0\\i0", "\\b\\i0", "\\b0\\i", "\\b\\i"})
+                text += "\\f" + n + "\\fs" + std::to_string(1 + k) + style + " x";
+    }
+    return table + '}' + text + '}';
+}
+
+// 16 bits a channel.
+std::string deepPngPicture(int side)
+{
+    const QByteArray png = PngOf(QSize(side, side), Qt::darkGreen, QImage::Format_RGBX64).toHex();
+    return "{\\pict\\pngblip " + png.toStdString() + "}";
 }
 
 const std::string &arithmeticCmyk()
@@ -447,6 +477,21 @@ std::vector<Shape> build()
          categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("xx"))},
         {"rich text of 100000 fonts", file(itemFile(), [] { return rtfOfFonts(100000); }),
          categoryRow(0), none, lowerPaneStartsWith(QStringLiteral("xx"))},
+        {"rich text of 5000 paragraphs spaced 132 lines apart",
+         file(itemFile(), [] { return rtfSpaced("\\sl31680\\slmult1"); }), categoryRow(0), none,
+         lowerPaneStartsWith(QStringLiteral("a\na"))},
+        {"rich text of 5000 paragraphs spaced at least 22 inches apart",
+         file(itemFile(), [] { return rtfSpaced("\\sl31680"); }), categoryRow(0), none,
+         lowerPaneStartsWith(QStringLiteral("a\na"))},
+        {"rich text of 5000 paragraphs spaced exactly 22 inches apart",
+         file(itemFile(), [] { return rtfSpaced("\\sl-31680"); }), categoryRow(0), none,
+         lowerPaneStartsWith(QStringLiteral("a\na"))},
+        {"rich text of 120000 fonts of 250 families, sizes and styles",
+         file(itemFile(), [] { return rtfOfStyledFonts(250); }), categoryRow(0), none,
+         lowerPaneStartsWith(QStringLiteral("xx"))},
+        {"rich text of eight 16-bit pictures of 4000 x 4000",
+         file(itemFile(), [] { return RtfOfPictures(deepPngPicture(4000), 8); }), categoryRow(0),
+         none, always},
         {"rich text of seven arithmetic-coded CMYK pictures",
          file(itemFile(), [] { return RtfOfPictures(JpegPicture(arithmeticCmyk()), 7); }),
          categoryRow(0), none, always, CmykPicturesPeakBytes},

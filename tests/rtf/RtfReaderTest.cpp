@@ -6,7 +6,9 @@
 #include "DocumentDescription.h"
 #include "LayoutBounds.h"
 #include "ProgressiveBomb.h"
+#include "RtfFontBudget.h"
 #include "RtfFontTable.h"
+#include "RtfKeywords.h"
 #include "RtfPictures.h"
 
 #include <QFont>
@@ -16,6 +18,8 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QtTest>
+#include <cctype>
+#include <random>
 
 using qmtest::Describe;
 
@@ -101,6 +105,9 @@ private Q_SLOTS:
     void text() { compareDescription(); }
     void controlWordEnds_data();
     void controlWordEnds() { compareDescription(); }
+    void writersShapes_data();
+    void writersShapes();
+    void unknownWordsOfEitherCaseLeaveTheText();
     void codePages_data();
     void codePages() { compareDescription(); }
     void unicode_data();
@@ -124,6 +131,8 @@ private Q_SLOTS:
     void picturesKeepTheirPixels();
     void notRichTextLeavesTheDocument_data();
     void notRichTextLeavesTheDocument();
+    void fontsPastTheBoundTakeTheNearestInUse_data();
+    void fontsPastTheBoundTakeTheNearestInUse();
     void keepsTheCallersDefaultFont();
     void replacesThePreviousContent();
     void largeDocumentsKeepAllText_data();
@@ -155,16 +164,16 @@ void RtfReaderTest::text_data()
     addRow("nothing after the document's group", R"({\rtf1 a}b)", QStringLiteral("a"));
 }
 
-// A control word is lower-case letters, then a parameter of digits with an optional minus
-// sign; one space after it belongs to it, any other character is what follows.
+// A control word is letters of either case, then a parameter of digits with an optional
+// minus sign; one space after it belongs to it, any other character is what follows.
 void RtfReaderTest::controlWordEnds_data()
 {
     descriptionColumns();
-    addRow("an upper-case letter is text", R"({\rtf1 a\tabB\tB})", QStringLiteral("a\tBB"));
+    addRow("upper-case letters belong to the word", R"({\rtf1 a\tabB\tB c})", QStringLiteral("ac"));
     addRow("upper-case letters after a known word", R"({\rtf1\b ON\b0 OFF})",
            QStringLiteral("{b:ON}OFF"));
-    addRow("an upper-case letter after a backslash is no word", R"({\rtf1 a\Bb})",
-           QStringLiteral("ab"));
+    addRow("a word is known in its own case only", R"({\rtf1 a\B1 b\b c})",
+           QStringLiteral("ab{b:c}"));
     addRow("text right after the parameter", R"({\rtf1\fs20X\fs30 Y})",
            QStringLiteral("{pt=10:X}{pt=15:Y}"));
     addRow("a minus sign before digits is the parameter's", R"({\rtf1\ri-360 x})",
@@ -173,6 +182,123 @@ void RtfReaderTest::controlWordEnds_data()
     addRow("punctuation ends a word", R"({\rtf1\b;x\b0,y})", QStringLiteral("{b:;x},y"));
     addRow("a space after the parameter is part of the word", R"({\rtf1\fs20  x})",
            QStringLiteral("{pt=10: x}"));
+}
+
+// Fragments as word processors write them, and the text a reader sees in each.
+void RtfReaderTest::writersShapes_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a table row with its widths and cells")
+        << QByteArray(
+               R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\froman\fcharset0 Times New Roman;}})"
+               "\r\n"
+               R"(\trowd \irow0\irowband0\ltrrow\ts11\trgaph108\trleft-108\trftsWidth3\trwWidth9015)"
+               R"(\trftsWidthB3\trftsWidthA3\trautofit1\trpaddl108\trpaddr108\trpaddfl3\trpaddft3)"
+               R"(\trpaddfb3\trpaddfr3\tblind0\tblindtype3 \clvertalt\clbrdrt\brdrs\brdrw4 )"
+               R"(\clbrdrl\brdrs\brdrw4 \cltxlrtb\clftsWidth3\clwWidth4530\clshdrawnil \cellx4422)"
+               R"(\clvertalt\cltxlrtb\clftsWidth3\clwWidth4485\clshdrawnil \cellx8907)"
+               "\r\n"
+               R"(\pard\plain \ltrpar\ql \li0\ri0\widctlpar\intbl\wrapdefault\aspalpha\aspnum)"
+               R"(\faauto\adjustright\rin0\lin0\yts11 \f0\fs22 {\insrsid1 Name\cell Value\cell })"
+               R"(\pard\plain \ltrpar\ql \li0\ri0\sa160\sl259\slmult1\widctlpar\intbl\rin0\lin0 )"
+               R"({\insrsid1 \trowd \irow0\irowband0\ltrrow\ts11\trgaph108\trleft-108)"
+               R"(\trftsWidth3\trwWidth9015 \clvertalt\cltxlrtb\clftsWidth3\clwWidth4530)"
+               R"(\clshdrawnil \cellx4422\clvertalt\cltxlrtb\clftsWidth3\clwWidth4485\clshdrawnil)"
+               R"( \cellx8907\row }\pard\plain After the table.})")
+        << QStringLiteral("Name\tValue\t\nAfter the table.");
+    QTest::newRow("a header with math properties")
+        << QByteArray(
+               R"({\rtf1\ansi\ansicpg1252\deff0\nouicompat\deflang1033{\fonttbl{\f0\fnil\fcharset0 Calibri;}})"
+               "\r\n"
+               R"({\*\generator Riched20 10.0.19041}{\*\mmathPr\mmathFont34\mbrkBin0\mbrkBinSub0)"
+               R"(\msmallFrac0\mdispDef1\mlMargin0\mrMargin0\mdefJc1\mwrapIndent1440\mintLim0)"
+               R"(\mnaryLim1}\viewkind4\uc1 )"
+               "\r\n"
+               R"(\pard\sa200\sl276\slmult1\f0\fs22\lang9 Text of the letter.\par)"
+               "\r\n}")
+        << QStringLiteral("Text of the letter.\n");
+    QTest::newRow("math properties without a star")
+        << QByteArray(R"({\rtf1{\mmathPr\mdispDef1\mwrapIndent1440 }Text})")
+        << QStringLiteral("Text");
+    QTest::newRow("a list with level and bullet text")
+        << QByteArray(
+               R"({\rtf1\ansi\deff0{\fonttbl{\f0\fnil\fcharset0 Calibri;}{\f1\fnil\fcharset2 Symbol;}})"
+               "\r\n"
+               R"({\*\pnseclvl1\pnucrm\pnstart1\pnindent720\pnhang {\pntxta .}})"
+               R"({\*\pnseclvl5\pndec\pnstart1\pnindent720\pnhang {\pntxtb (}{\pntxta )}})"
+               "\r\n"
+               R"({\pntext\f1\'B7\tab}{\*\pn\pnlvlblt\pnf1\pnindent0{\pntxtb\'B7}})"
+               R"(\fi-360\li720\sa200\sl276\slmult1\f0\fs22 First item\par)"
+               "\r\n"
+               R"({\pntext\f1\'B7\tab}Second item})")
+        << QStringLiteral("\u00B7\tFirst item\n\u00B7\tSecond item");
+    QTest::newRow("mixed case, the space ends it")
+        << QByteArray(R"({\rtf1 a\fooBar b})") << QStringLiteral("ab");
+    QTest::newRow("mixed case with a number")
+        << QByteArray(R"({\rtf1 a\FooBar12 b})") << QStringLiteral("ab");
+    QTest::newRow("mixed case with a negative number, a second space is text")
+        << QByteArray(R"({\rtf1 a\fOO-3  b})") << QStringLiteral("a b");
+    QTest::newRow("mixed case ended by punctuation")
+        << QByteArray(R"({\rtf1 a\XyZ,b})") << QStringLiteral("a,b");
+    QTest::newRow("capitals with a number, then punctuation")
+        << QByteArray(R"({\rtf1 a\ABC7.b})") << QStringLiteral("a.b");
+    QTest::newRow("a known word with capitals after it is another word")
+        << QByteArray(R"({\rtf1 a\parX b})") << QStringLiteral("ab");
+    QTest::newRow("mixed case between escapes and \\u")
+        << QByteArray(R"({\rtf1 caf\'e9\NewWord1 \u8364?})") << QStringLiteral("caf\u00E9\u20AC");
+    QTest::newRow("mixed case as the fallback of \\u")
+        << QByteArray(R"({\rtf1 \u8364\EuroSign x})") << QStringLiteral("\u20ACx");
+}
+
+void RtfReaderTest::writersShapes()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QTextDocument document;
+    QVERIFY(qm::ReadRtf(view(rtf), document));
+    QCOMPARE(document.toPlainText(), text);
+}
+
+// Unknown words of generated letters of both cases, with and without a number and the
+// space, between pieces of text: the text alone is shown.
+void RtfReaderTest::unknownWordsOfEitherCaseLeaveTheText()
+{
+    std::mt19937 random(25);
+    const auto pick = [&random](std::string_view from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    const auto chance = [&random] { return std::uniform_int_distribution<int>(0, 1)(random); };
+    constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    constexpr std::string_view TextBytes = "abcXYZ019 .,;:!?()-'\"";
+    constexpr std::string_view NotWordBytes = ".,;:!?()'\"";
+    for (int document = 0; document < 300; ++document) {
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        QString text;
+        for (int piece = 0; piece < 20; ++piece) {
+            QByteArray word;
+            const int length = std::uniform_int_distribution<int>(1, 12)(random);
+            for (int i = 0; i < length; ++i)
+                word += pick(Letters);
+            const qsizetype capital = qsizetype(random() % std::size_t(length));
+            word[capital] = char(std::toupper(static_cast<unsigned char>(word[capital])));
+            if (qm::LookUpKeyword(word.toStdString()).group != qm::KeywordGroup::Unknown)
+                continue;
+            rtf += '\\' + word;
+            if (chance())
+                rtf += (chance() ? "-" : "") + QByteArray::number(random() % 100000);
+            const bool spaced = chance();
+            QByteArray after(1, spaced ? pick(TextBytes) : pick(NotWordBytes));
+            for (int i = std::uniform_int_distribution<int>(0, 8)(random); i > 0; --i)
+                after += pick(TextBytes);
+            rtf += (spaced ? " " : "") + after;
+            text += QString::fromLatin1(after);
+        }
+        rtf += '}';
+        QTextDocument shown;
+        QVERIFY(qm::ReadRtf(view(rtf), shown));
+        QVERIFY2(shown.toPlainText() == text, rtf.constData());
+    }
 }
 
 void RtfReaderTest::codePages_data()
@@ -342,6 +468,9 @@ void RtfReaderTest::characterFormats_data()
     addRow("without \\f the default font", R"({\rtf1\deff0{\fonttbl{\f0 Arial;}}a})",
            QStringLiteral("a"));
     addRow("an unknown font number", R"({\rtf1{\fonttbl{\f0 Arial;}}\f9 a})", QStringLiteral("a"));
+    addRow("fonts of every family, size and style",
+           R"({\rtf1{\fonttbl{\f0 Alpha;}{\f1 Beta;}}\f0\fs20 a\f1\b\i\fs30 b\plain c})",
+           QStringLiteral("{pt=10 f=Alpha:a}{b i pt=15 f=Beta:b}c"));
 }
 
 // Each kind shows in the nearest line Qt draws, and \ulnone and \ul0 end it.
@@ -504,7 +633,10 @@ void RtfReaderTest::malformed_data()
            QStringLiteral("a"));
     addRow("binary data in the text", R"({\rtf1 a\bin3 xyzb})", QStringLiteral("ab"));
     addRow("\\bin without a count", R"({\rtf1 a\bin b\bin-5 c})", QStringLiteral("abc"));
-    addRow("huge font size", R"({\rtf1\fs99999999999999999999 a})", QStringLiteral("{pt=1638:a}"));
+    addRow("huge font size", R"({\rtf1\fs99999999999999999999 a})", QStringLiteral("{pt=144:a}"));
+    addRow("a font size past what the pane shows", R"({\rtf1\fs289 a})",
+           QStringLiteral("{pt=144:a}"));
+    addRow("a font size below a point", R"({\rtf1\fs1 a})", QStringLiteral("{pt=1:a}"));
     addRow("huge indents", R"({\rtf1\li-99999999999\ri2147483648 a})",
            QStringLiteral("[li=-2112 ri=2112]a"));
     addRow("huge colour index", R"({\rtf1{\colortbl;\red255;}\cf99999999999 a})",
@@ -576,6 +708,37 @@ void RtfReaderTest::notRichTextLeavesTheDocument()
     QTextDocument document(QStringLiteral("before"));
     QVERIFY(!qm::ReadRtf(view(content), document));
     QCOMPARE(document.toPlainText(), QStringLiteral("before"));
+}
+
+// The bound filled with one family at sizes from 10 to 137.5 points, then one more run.
+void RtfReaderTest::fontsPastTheBoundTakeTheNearestInUse_data()
+{
+    QTest::addColumn<QByteArray>("last");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a font in use")
+        << QByteArray(R"(\f0\fs100 y)") << QStringLiteral("{pt=50 f=Alpha:y}");
+    QTest::newRow("a size past the bound takes the nearest size")
+        << QByteArray(R"(\f0\fs19 y)") << QStringLiteral("{pt=10 f=Alpha:y}");
+    QTest::newRow("a style past the bound takes the font without it")
+        << QByteArray(R"(\f0\fs100\b\i y)") << QStringLiteral("{pt=50 f=Alpha:y}");
+    QTest::newRow("a family past the bound takes the nearest font of another")
+        << QByteArray(R"(\f1\fs101 y)") << QStringLiteral("{pt=50.5 f=Alpha:y}");
+    QTest::newRow("the default font past the bound")
+        << QByteArray(R"(\plain y)") << QStringLiteral("{pt=10 f=Alpha:y}");
+}
+
+void RtfReaderTest::fontsPastTheBoundTakeTheNearestInUse()
+{
+    QFETCH(QByteArray, last);
+    QFETCH(QString, shown);
+    QByteArray rtf = R"({\rtf1{\fonttbl{\f0 Alpha;}{\f1 Beta;}})";
+    for (int halfPoints = 20; halfPoints < 20 + int(qm::RtfFontBudget::MaxFonts); ++halfPoints)
+        rtf += "\\f0\\fs" + QByteArray::number(halfPoints) + " x";
+    rtf += last + '}';
+    QTextDocument document;
+    QVERIFY(qm::ReadRtf(view(rtf), document));
+    const QString described = Describe(document);
+    QVERIFY2(described.endsWith(shown), qPrintable(described.right(80)));
 }
 
 void RtfReaderTest::keepsTheCallersDefaultFont()

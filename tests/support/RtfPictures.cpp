@@ -10,9 +10,9 @@
 
 namespace qmtest {
 
-QByteArray PngOf(QSize size, QColor color)
+QByteArray PngOf(QSize size, QColor color, QImage::Format format)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, format);
     image.fill(color);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

@@ -103,8 +103,15 @@ void LayoutBoundsTest::richTextIsCutBelowTheLayoutLimit_data()
     QTest::newRow("line breaks") << QByteArray("\\line ").repeated(450000) << true;
     QTest::newRow("paragraph spacing")
         << "\\sb31680\\sa31680 " + QByteArray("x\\par ").repeated(2000) << true;
+    const QByteArray lines = QByteArray("a\\par\r\n").repeated(5000);
+    QTest::newRow("lines spaced as a multiple") << "\\pard\\sl31680\\slmult1 " + lines << true;
+    QTest::newRow("lines spaced at least") << "\\pard\\sl31680 " + lines << true;
+    QTest::newRow("lines spaced exactly") << "\\pard\\sl-31680 " + lines << true;
+    QTest::newRow("pictures in lines spaced as a multiple")
+        << "\\sl31680\\slmult1 " + tallPictures(5) << true;
+    QTest::newRow("ordinary line spacing") << "\\sl276\\slmult1 " + lines.repeated(4) << false;
     QTest::newRow("tall pictures") << tallPictures(600) << true;
-    QTest::newRow("huge font") << "\\fs3276 " + QByteArray(4000, 'x') << true;
+    QTest::newRow("huge font") << "\\fs3276 " + QByteArray(60000, 'x') << true;
     QTest::newRow("huge font in a narrow paragraph")
         << "\\li5000\\ri5000\\fs600 " + QByteArray(20000, 'x') << true;
     QTest::newRow("tabs to stops past the pane")
