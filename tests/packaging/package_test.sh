@@ -22,14 +22,18 @@ check() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Two whole builds, at two paths, so that neither the build path nor the time of the build
 # reaches the package: the first runs the build's tests, the second is asked not to (nocheck),
-# so the package is also the same with and without them. The tests run beside the builds.
+# so the package is also the same with and without them. The two build side by side.
 parallel=${DEB_BUILD_OPTIONS:-parallel=2}
-for build in first second; do
-  options=$parallel
-  [ $build = second ] && options="$options nocheck"
-  DEB_BUILD_OPTIONS=$options "$source/tools/build-package" "$out/$build" >"$out/$build.log" 2>&1 ||
-    { tail -n 40 "$out/$build.log"; fail "dpkg-buildpackage failed in the $build build"; }
-done
+DEB_BUILD_OPTIONS=$parallel "$source/tools/build-package" "$out/first" >"$out/first.log" 2>&1 &
+first=$!
+DEB_BUILD_OPTIONS="$parallel nocheck" "$source/tools/build-package" "$out/second" \
+  >"$out/second.log" 2>&1 &
+second=$!
+failed=
+wait $first || failed="$failed first"
+wait $second || failed="$failed second"
+for build in $failed; do tail -n 40 "$out/$build.log"; done
+[ -z "$failed" ] || fail "dpkg-buildpackage failed in the build(s):$failed"
 debs=("$out"/first/quillmoor_*_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single quillmoor .deb: $(ls "$out/first")"
 deb=${debs[0]}
