@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Quillmoor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # package_test.sh WORK-DIR: builds the Debian package twice with dpkg-buildpackage, in two
-# scratch folders, and checks that the builds are equal, what a system gets from the package,
-# what lintian and the software-centre tools say, and that every package it depends on is
-# opened or linked by a whole session of the packaged program.
+# scratch folders, once running the build's tests and once with nocheck, and checks that the
+# builds are equal, what a system gets from the package, what lintian and the software-centre
+# tools say, that every package it depends on is opened or linked by a whole session of the
+# packaged program, and that its autopkgtest tests pass on this machine (--- null: they
+# install the package here, so this runs as root; it is purged again if it was not installed).
 # Needs QUILLMOOR_SOURCE and what tests/x11/xvfb-lib.sh needs.
 set -euo pipefail
 out=$1
@@ -16,13 +18,22 @@ source=$QUILLMOOR_SOURCE
 failures=0
 check() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+[ "$(id -u)" = 0 ] || fail "autopkgtest installs the package on this machine, which needs root"
+
 # Two whole builds, at two paths, so that neither the build path nor the time of the build
-# reaches the package. Each is a minute of compiling; the tests run beside them.
-export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=2}
-for build in first second; do
-  "$source/tools/build-package" "$out/$build" >"$out/$build.log" 2>&1 ||
-    { tail -n 40 "$out/$build.log"; fail "dpkg-buildpackage failed in the $build build"; }
-done
+# reaches the package: the first runs the build's tests, the second is asked not to (nocheck),
+# so the package is also the same with and without them. The two build side by side.
+parallel=${DEB_BUILD_OPTIONS:-parallel=2}
+DEB_BUILD_OPTIONS=$parallel "$source/tools/build-package" "$out/first" >"$out/first.log" 2>&1 &
+first=$!
+DEB_BUILD_OPTIONS="$parallel nocheck" "$source/tools/build-package" "$out/second" \
+  >"$out/second.log" 2>&1 &
+second=$!
+failed=
+wait $first || failed="$failed first"
+wait $second || failed="$failed second"
+for build in $failed; do tail -n 40 "$out/$build.log"; done
+[ -z "$failed" ] || fail "dpkg-buildpackage failed in the build(s):$failed"
 debs=("$out"/first/quillmoor_*_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single quillmoor .deb: $(ls "$out/first")"
 deb=${debs[0]}
@@ -30,25 +41,40 @@ for built in "$out"/first/*.deb; do
   cmp -s "$built" "$out/second/$(basename "$built")" ||
     check "$(basename "$built") differs between two builds of the same source"
 done
+# ctest's summary of the tests that need no display, and of nothing else; none with nocheck.
+ran=$(sed -nE 's/^100% tests passed, 0 tests failed out of ([0-9]+)$/\1/p' "$out/first.log")
+[ -n "$ran" ] && [ "$ran" -gt 0 ] || check "the build ran no tests, or not all passed"
+grep -Eq "^headless += .*\($ran tests\)" "$out/first.log" ||
+  check "the build's tests are not the $ran labelled headless"
+! grep -Eq 'tests passed|tests failed|Test +#' "$out/second.log" ||
+  check "the build with nocheck ran tests"
 
-# What the package is made of.
+# What the package is made of: the program in /usr/lib, its collection in /usr/share, and
+# beside the program links to the collection's folders.
 root=$out/root
 dpkg -x "$deb" "$root"
 home=usr/lib/quillmoor
-for path in $home/quillmoor $home/doc/1.htm $home/doc/18.htm $home/pic/background.jpg \
+data=usr/share/quillmoor
+for path in $home/quillmoor $data/doc/1.htm $data/doc/18.htm $data/pic/background.jpg \
   usr/share/applications/quillmoor.desktop usr/share/icons/hicolor/scalable/apps/quillmoor.svg \
   usr/share/metainfo/org.quillmoor.quillmoor.metainfo.xml usr/share/man/man1/quillmoor.1.gz \
   usr/share/doc/quillmoor/copyright usr/share/doc/quillmoor/changelog.gz; do
   [ -f "$root/$path" ] || check "$path is missing"
 done
+for folder in doc pic; do
+  [ -L "$root/$home/$folder" ] && [ "$(readlink "$root/$home/$folder")" = "../../share/quillmoor/$folder" ] ||
+    check "$home/$folder is not a link to ../../share/quillmoor/$folder"
+done
+[ "$(ls "$root/$home")" = "$(printf 'doc\npic\nquillmoor')" ] ||
+  check "$home holds $(ls "$root/$home" | xargs), not doc, pic and quillmoor"
 for icon in "$source"/resources/icons/quillmoor-*.png; do
   size=${icon##*-}
   size=${size%.png}
   cmp -s "$icon" "$root/usr/share/icons/hicolor/${size}x$size/apps/quillmoor.png" ||
     check "the $size pixel icon is not installed as drawn"
 done
-diff -r "$out/first/quillmoor-"*/obj-*/bin/doc "$root/$home/doc" >/dev/null ||
-  check "$home/doc differs from the built sample"
+diff -r "$out/first/quillmoor-"*/obj-*/bin/doc "$root/$data/doc" >/dev/null ||
+  check "$data/doc differs from the built sample"
 [ "$(readlink "$root/usr/bin/quillmoor")" = ../lib/quillmoor/quillmoor ] ||
   check "usr/bin/quillmoor is not a link to ../lib/quillmoor/quillmoor"
 file -b "$root/$home/quillmoor" | grep -q ', stripped' || check "the program is not stripped"
@@ -72,12 +98,25 @@ names <<<"$(dpkg-deb -f "$deb" Recommends)" | grep -qx fonts-noto-cjk ||
 apt-get install -s "$deb" >"$out/apt.log" 2>&1 ||
   { cat "$out/apt.log"; check "apt-get install -s cannot install the package"; }
 
-# lintian: neither error nor warning, and each override with its reason in a comment.
-lintian "$deb" >"$out/lintian.log" 2>&1 || true
-grep -E '^[EW]: ' "$out/lintian.log" && check "lintian reports errors or warnings"
+# The source tree as autopkgtest and a source package take it: without what the build left.
+tree=$out/tree/quillmoor-$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+mkdir -p "$tree"
+tar -C "$out"/first/quillmoor-*/ --exclude='./obj-*' --exclude=./debian/quillmoor \
+  --exclude=./debian/.debhelper --exclude=./debian/files --exclude='./debian/*.substvars' \
+  --exclude='./debian/*.debhelper.log' --exclude=./debian/debhelper-build-stamp -cf - . |
+  tar -C "$tree" -xf -
+(cd "$out/tree" && dpkg-source -b "$(basename "$tree")" >"$out/source.log" 2>&1) ||
+  { cat "$out/source.log"; check "dpkg-source cannot build the source package"; }
+
+# lintian, pedantic, on the source and on what the build made: nothing but what is overridden,
+# and each override with its reason in a comment.
+lintian --info --pedantic "$out"/tree/quillmoor_*.dsc "$out"/first/quillmoor_*.changes \
+  >"$out/lintian.log" 2>&1 || true
+grep -E '^[EWIPX]: ' "$out/lintian.log" && check "lintian reports what no override explains"
 awk 'FNR == 1 { reason = 0 } /^# SPDX-/ { next } /^#/ { reason = 1; next } /^$/ { reason = 0; next }
   !reason { print FILENAME ": " $0 " has no reason"; bad = 1 } END { exit bad }' \
-  "$source"/debian/*.lintian-overrides || check "a lintian override is not explained"
+  "$source"/debian/*.lintian-overrides "$source"/debian/source/lintian-overrides ||
+  check "a lintian override is not explained"
 
 # The software centre: the metadata validates, and a catalogue composed from the package's
 # tree holds the component with icons of 64 pixels and more.
@@ -136,6 +175,25 @@ for package in $(names <<<"$depends"); do
   [ -n "$(comm -12 "$out/opened" "$out/owned")" ] ||
     check "Depends holds $package, but the session opens none of its files"
 done
+
+# autopkgtest, against the package installed on this machine; every test of
+# debian/tests/control must pass, none skipped.
+installed_before=$(dpkg-query -W -f='${Status}' quillmoor 2>/dev/null || true)
+status=0
+autopkgtest --summary-file="$out/autopkgtest.summary" "$deb" "$tree/" -- null \
+  >"$out/autopkgtest.log" 2>&1 || status=$?
+for name in $(sed -n 's/^Tests: *//p' "$source/debian/tests/control" | tr ',' ' '); do
+  grep -Eq "^$name +PASS" "$out/autopkgtest.summary" 2>/dev/null ||
+    check "autopkgtest: $name did not pass: $(grep "^$name " "$out/autopkgtest.summary" 2>/dev/null)"
+done
+[ $status = 0 ] || { tail -n 40 "$out/autopkgtest.log"; check "autopkgtest ended with status $status"; }
+# Purged, it leaves nothing behind.
+if [[ $installed_before != *'ok installed'* ]]; then
+  dpkg --purge quillmoor >"$out/purge.log" 2>&1 || { cat "$out/purge.log"; check "dpkg --purge failed"; }
+  for path in /usr/lib/quillmoor /usr/share/quillmoor /usr/bin/quillmoor /usr/share/doc/quillmoor; do
+    [ ! -e "$path" ] && [ ! -L "$path" ] || check "$path is left after the purge"
+  done
+fi
 
 if [ $failures -ne 0 ]; then
   echo "$failures failure(s); the package is $deb"
