@@ -128,7 +128,7 @@ red='r > 0.6 && g < 0.4 && b < 0.4'
 #   R,G,B, plain          a colour every pixel has (plain: the window's background)
 #   blank                 no text: no pixel darker than grey
 #   like:PICTURE[:X]      what PICTURE shows at the same place (or at X, on the same row)
-#   text:T, caption:T     T as the sample draws it; a caption in 隶书 at 16 pixels and lime
+#   text:T, caption:T     T as the sample draws it; a caption in the radio buttons' font, lime
 #   entry:T               T as the drop-down's entries draw it, 宋体 at 12 pixels in black
 #   picture:N             the image list's picture N
 #   error-icon:T          an error icon, left of the text T
@@ -181,7 +181,7 @@ check_one() {
     [ "$others" = 0 ] || fail "$name: $others near-black pixels"
     ;;
   caption:*)
-    shows_text "$part" "${expected#caption:}" 隶书 16 '#00ff00' ||
+    shows_text "$part" "${expected#caption:}" radio 16 '#00ff00' ||
       fail "$name: '${expected#caption:}' drawn otherwise"
     ;;
   entry:*)
