@@ -6,6 +6,7 @@
 #include "DevicePixels.h"
 #include "Fonts.h"
 #include "Palette.h"
+#include "PixelIcon.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -556,6 +557,31 @@ void ClassicStyle::drawScrollBarPart(ControlElement element, const QStyleOption 
     if (!usable)
         arrow.state &= ~State_Enabled;
     proxy()->drawPrimitive(direction, &arrow, &painter, widget);
+}
+
+// The message boxes' icons are built in, drawn for scale 1 and for twice the density.
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                                 const QWidget *widget) const
+{
+    const char *name = nullptr;
+    switch (icon) {
+    case SP_MessageBoxCritical:
+        name = "error";
+        break;
+    case SP_MessageBoxWarning:
+        name = "warning";
+        break;
+    case SP_MessageBoxInformation:
+        name = "information";
+        break;
+    case SP_MessageBoxQuestion:
+        name = "question";
+        break;
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    const QString file = QStringLiteral("box-%1-%2.png").arg(QLatin1String(name));
+    return PixelIcon({BuiltInPicture(file.arg(32)), BuiltInPicture(file.arg(64))});
 }
 
 // A selected row keeps its picture as it is; the selection colour lies behind it.
