@@ -117,4 +117,11 @@ QFont RadioFont()
     return f;
 }
 
+QFont TitleBarFont()
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    f.setBold(true);
+    return f;
+}
+
 } // namespace qm
