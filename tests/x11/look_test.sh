@@ -11,6 +11,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 . "$here/look-lib.sh"
 
+shadow=128,128,128 highlight=255,255,255 sky=166,202,240 face=212,208,200 dark=64,64,64
+white=255,255,255 lavender=204,204,255 selection=10,36,106 lime=0,255,0
+red='r > 0.6 && g < 0.4 && b < 0.4'
+
 make_collection "$work/coll"
 convert -size 100x50 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
 # More titles than the list shows, so that its scroll bar has a thumb; each mixes Latin and
@@ -23,6 +27,15 @@ gbk_file "$work/coll/doc/messages/11.html" "<html><body>
 提问者：李明:<p>
 $(for n in $(seq 20); do echo "第${n}行 line $n<br>"; done)
 <hr width=75%>
+</body></html>"
+# A reply taller than its pane, so that its caret can be scrolled out of view.
+gbk_file "$work/coll/doc/messages/12.html" "<html><body>
+回复者：王芳:<p>
+回复：如何让窗体总在最前:<p>
+把 FormStyle 设为 fsStayOnTop 即可。<br>
+$(for n in $(seq 60); do echo "回复第${n}行<br>"; done)
+<hr width=75%>
+Follow Ups:<br>
 </body></html>"
 # One item whose text file is missing; its name wraps in the error box, so that whole lines
 # of it start at a pixel's edge as the sample does.
@@ -38,6 +51,48 @@ plain=$(pixel "$work/window.png" 20 20)
 click 100 92 # the first topic, selected in the focused list
 sleep 0.5
 window_shot "$work/selected.png"
+
+# The arrows: the classic 7 by 4 glyph on the list's scroll bar and the drop-down's button,
+# moved by one pixel while the drop-down's button is held.
+read -r wx wy _ _ < <(window_geometry)
+xdotool mousemove $((wx + 422)) $((wy + 63)) mousedown 1 && sleep 0.4
+window_shot "$work/held-drop-down.png"
+xdotool mouseup 1 key Escape && sleep 0.3
+for arrow in "list-bar-up window 415 85 16 16 7 4 4 6" \
+  "drop-down window 415 55 16 18 7 4 4 7" "held-drop-down held-drop-down 415 55 16 18 7 4 5 8"; do
+  read -r name picture x y w h aw ah ax ay <<<"$arrow"
+  read -r gw gh gx gy < <(ink_box "$work/$picture.png" "$x" "$y" "$w" "$h")
+  [ "$gw $gh $gx $gy" = "$aw $ah $ax $ay" ] ||
+    fail "$name arrow: ${gw}x$gh at +$gx+$gy in its button, not ${aw}x$ah at +$ax+$ay"
+done
+
+# The caret blinks: of four grabs of the lower pane, half a flash time apart, some differ.
+click 300 290
+grabs=$(for _ in 1 2 3 4; do
+  window_shot "$work/blink.png"
+  convert "$work/blink.png" -crop 760x316+11+276 +repage -format '%#\n' info:
+  sleep 0.45
+done | sort -u | wc -l)
+[ "$grabs" -ge 2 ] || fail "the caret stays as it is over four grabs half a flash time apart"
+
+# The keyboard's menu with the caret scrolled out of view, above it and then below it: at
+# the view's top-left corner, on the window, by Shift+F10 and by the Menu key alike.
+keyboard_menus_at_the_view_corner() {
+  local key mx my
+  for key in shift+F10 Menu; do
+    xdotool key "$key" && sleep 0.4
+    read -r mx my _ _ < <(other_window) || true
+    [ "$mx $my" = "$((wx + 11)) $((wy + 276))" ] ||
+      fail "$key with the caret $1 opens the menu at '$mx $my', not at the view's corner"
+    xdotool key Escape && sleep 0.2
+  done
+}
+xdotool mousemove $((wx + 300)) $((wy + 400)) && sleep 0.1
+xdotool $(printf 'click 5 %.0s' $(seq 10)) && sleep 0.4
+keyboard_menus_at_the_view_corner "above the view"
+click 300 560
+xdotool $(printf 'click 4 %.0s' $(seq 10)) && sleep 0.4
+keyboard_menus_at_the_view_corner "below the view"
 
 click 600 150 3 # the upper pane's menu
 sleep 0.5
@@ -57,6 +112,29 @@ other_shot error
 read -r ex ey ew eh < <(other_window)
 read -r wx wy ww wh < <(window_geometry)
 centred "error box" "$ex $ey $ew $eh" $((wx + ww / 2)) $((wy + wh / 2))
+# Its OK button held down, drawn pushed in: inside the default button's black ring, dark
+# shadow at the top and left and highlight at the bottom and right, where the button at rest
+# has them the other way round. Released beside the button, so that the box stays.
+read -r bw bh bx by < <(button_box "$work/error.png")
+xdotool mousemove $((ex + bx + bw / 2)) $((ey + by + bh / 2)) mousedown 1 && sleep 0.3
+other_shot held-error
+xdotool mousemove $((ex + bx + bw / 2)) $((ey + by + bh + 20)) mouseup 1 && sleep 0.2
+black=0,0,0
+for side in "top $((bx + bw / 2)) $by 1 3" "left $bx $((by + bh / 2)) 3 1" \
+  "bottom $((bx + bw / 2)) $((by + bh - 3)) 1 3 reversed" \
+  "right $((bx + bw - 3)) $((by + bh / 2)) 3 1 reversed"; do
+  read -r name x y w h turn <<<"$side"
+  case $name in
+  top | left) resting="$black*1 $face*1 $highlight*1" held="$black*1 $dark*1 $shadow*1" ;;
+  *) resting="$black*1 $dark*1 $shadow*1" held="$black*1 $highlight*1 $face*1" ;;
+  esac
+  for state in resting held; do
+    picture=error
+    [ $state = held ] && picture=held-error
+    drawn=$(runs "$work/$picture.png" "$x" "$y" "$w" "$h" $turn)
+    [ "$drawn" = "${!state}" ] || fail "OK button $state, $name edge: $drawn, not ${!state}"
+  done
+done
 xdotool key Return
 
 # restart_to_box NAME: the program started again, and the box it shows before its window.
@@ -119,9 +197,6 @@ sleep 0.5
 other_shot double-list
 read -r pw ph < <(identify -format '%w %h\n' "$work/double-list.png")
 
-shadow=128,128,128 highlight=255,255,255 sky=166,202,240 face=212,208,200 dark=64,64,64
-white=255,255,255 lavender=204,204,255 selection=10,36,106
-red='r > 0.6 && g < 0.4 && b < 0.4'
 
 # check_drawn: each row of its input, a name, a picture, a rectangle ("-": all of it), and what
 # the rectangle shows:
