@@ -99,6 +99,19 @@ sleep 0.5
 other_shot menu
 convert "$work/menu.png" -crop 100%x50% +repage "$work/menu-%d.png" # its two items
 read -r m1w m1h < <(identify -format '%w %h\n' "$work/menu.png")
+# An item's highlight as tall as a classic menu's, 18 pixels, and its text 3 to 6 pixels
+# behind its picture.
+read -r mx my _ _ < <(other_window)
+xdotool mousemove $((mx + 60)) $((my + 8)) && sleep 0.3
+other_shot menu-hover
+tall=$(count_colour "$work/menu-hover.png" 60 0 1 "$m1h" "$selection")
+[ "$tall" = 18 ] || fail "a menu item's highlight is $tall pixels tall, not 18"
+convert -size 16x16 "xc:$(commonest "$work/menu-0.png")" "$QUILLMOOR_SOURCE/resources/imagelist-1.png" \
+  -composite "$work/picture.png"
+read -r px _ < <(found_at "$work/menu-0.png" "$work/picture.png" 0.02)
+read -r tx _ < <(text_at "$work/menu-0.png" 全选)
+gap=$((tx - px - 16))
+[ "$gap" -ge 3 ] && [ "$gap" -le 6 ] || fail "a menu item's text stands $gap pixels behind its picture"
 xdotool key Escape
 read -r wx wy _ _ < <(window_geometry)
 xdotool mousemove $((wx + 770)) $((wy + 60)) sleep 0.2 mousemove $((wx + 772)) $((wy + 62))
@@ -398,14 +411,29 @@ double-lower-pane-left double 18 548   4 640 no-dark-line
 double-lower-pane-right double 1578 548 4 640 no-dark-line
 EOF
 
-# The list's grid: the column lines after each column, 64 and 343 pixels wide, inside the
-# list's two-pixel frame, and every row line across both columns, below the listed rows too.
+# The list's grid in the button face: the column lines after each column, 64 and 343 pixels
+# wide, inside the list's two-pixel frame, and every row line across both columns, below the
+# listed rows too.
 grid=$(pixel "$work/window.png" 70 150)
-[ "$grid" != "$lavender" ] || fail "no grid line after the first column"
+[ "$grid" = "$face" ] || fail "the grid line after the first column is $grid"
 row_lines=$(for y in $(seq 85 241); do
   [ "$(pixel "$work/window.png" 40 "$y")" != "$grid" ] || echo "$y"
 done)
 [ "$(echo "$row_lines" | wc -w)" -ge 7 ] || fail "row lines at $row_lines only"
+
+# The radio marks drawn from whole pixels, in the classic colours alone; the captions in pure
+# lime; the lower pane's text a pixel or two in from its frame.
+for mark in "optHome 113 58" "optHK 185 58"; do
+  read -r name x y <<<"$mark"
+  others=$(convert "$work/window.png" -crop "12x12+$x+$y" +repage -depth 8 -format %c histogram:info:- |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' |
+    grep -cvx "$sky\|$white\|$shadow\|0,0,0" || true)
+  [ "$others" = 0 ] || fail "$name's mark has $others colours besides the classic ones"
+  [ "$(count_colour "$work/window.png" $((x + 16)) $((y - 2)) 40 17 "$lime")" -ge 40 ] ||
+    fail "$name's caption has few pure lime pixels"
+done
+read -r _ _ inset _ < <(ink_box "$work/selected.png" 11 277 40 14)
+[ "$inset" -ge 1 ] && [ "$inset" -le 2 ] || fail "the lower pane's text starts $inset pixels in"
 
 # Which picture is drawn where, the boxes' icons and titles, and the window that a failed
 # start-up leaves: 港台 drawn selected as the layout made it, a list without columns that shows

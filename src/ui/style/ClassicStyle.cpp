@@ -49,9 +49,9 @@ constexpr int RadioCaptionLeft = 17;
 constexpr int ScrollBarExtent = 16;
 constexpr int DropDownButtonWidth = 16;
 constexpr int MenuItemHeight = 18;
-// The menus' picture column: the picture and a pixel on either side, where the toolkit keeps
-// two.
-constexpr int MenuPictureColumn = 18;
+// The menus' picture column: as wide as the picture, where the toolkit adds four pixels, so
+// that the text follows the picture as closely as in a classic menu.
+constexpr int MenuPictureColumn = 16;
 
 // Every edge is a filled row or column of whole device pixels, one line wide: a drawn line
 // would sit half a pixel off at other scales. The top row stops short of the top-right
