@@ -161,10 +161,14 @@ ink_box() {
 }
 
 # shows_drawing FILE PNG: whether FILE shows the picture file PNG pixel for pixel, drawn
-# with its transparency on FILE's commonest colour.
+# with its transparency on FILE's commonest colour; a FILE smaller than the picture, the
+# picture's top-left part as large as FILE.
 shows_drawing() {
+  local dw dh fw fh
   read -r dw dh < <(identify -format '%w %h\n' "$2")
-  convert -size "${dw}x$dh" "xc:$(commonest "$1")" "$2" -composite "$work/drawing.png"
+  read -r fw fh < <(identify -format '%w %h\n' "$1")
+  convert -size "${dw}x$dh" "xc:$(commonest "$1")" "$2" -composite \
+    -crop "$((fw < dw ? fw : dw))x$((fh < dh ? fh : dh))+0+0" +repage "$work/drawing.png"
   [ -n "$(found_at "$1" "$work/drawing.png" 0.01)" ]
 }
 

@@ -209,6 +209,16 @@ click 740 128 # the drop-down's open list
 sleep 0.5
 other_shot double-list
 read -r pw ph < <(identify -format '%w %h\n' "$work/double-list.png")
+xdotool key Escape
+read -r gw gh gx gy < <(ink_box "$work/double.png" 830 110 32 36)
+[ "$gw $gh $gx $gy" = "14 8 8 14" ] ||
+  fail "the drop-down's arrow at twice the density: ${gw}x$gh at +$gx+$gy, not 14x8 at +8+14"
+click 332 128 # 大陆, then its one item: the error box at twice the density
+sleep 0.5
+click 200 184
+sleep 1
+other_shot double-error
+xdotool key Return
 
 
 # check_drawn: each row of its input, a name, a picture, a rectangle ("-": all of it), and what
@@ -226,6 +236,7 @@ read -r pw ph < <(identify -format '%w %h\n' "$work/double-list.png")
 #   dither[:S]            the scroll bar's dotted groove, its dots S pixels square (the scale)
 #   face-or-arrow         the button face with nothing but a black arrow on it
 #   no-dark-line          no near-black pixel
+#   drawing:FILE          the picture file FILE of resources/, pixel for pixel
 check_drawn() {
   local name picture x y w h expected file part
   while read -r name picture x y w h expected; do
@@ -301,6 +312,10 @@ check_one() {
     read -r bw bh bx _ < <(echo "$box" | tr 'x+' '  ')
     [ "$bw" -ge 24 ] && [ "$bh" -ge 24 ] && [ $((bx + bw)) -le "$tx" ] ||
       fail "$name: no error icon left of its text at $tx,$ty (red in $box)"
+    ;;
+  drawing:*)
+    shows_drawing "$part" "$QUILLMOOR_SOURCE/resources/${expected#drawing:}" ||
+      fail "$name: not ${expected#drawing:} pixel for pixel"
     ;;
   title:*)
     [ "$(cat "${file%.png}.title")" = "${expected#title:}" ] ||
@@ -398,6 +413,11 @@ double-hint-bottom    double-hint 0 $((hh - 2)) $hw 2 0,0,0
 double-open-list-left double-list 0 0  2 $ph 0,0,0
 double-open-list-bottom double-list 0 $((ph - 2)) $pw 2 0,0,0
 double-list-bar-groove double 830 400 32   8 dither:2
+double-select-all-picture double-menu - - -  - drawing:imagelist-1-32.png
+double-copy-picture   double-menu  -   -   -   - drawing:imagelist-0-32.png
+double-row-picture    double  14 170 126  34 drawing:imagelist-2-32.png
+double-exit-picture   double 1518 96  64  56 drawing:exit-64.png
+double-error-icon     double-error -   -   -   - drawing:box-error-64.png
 double-list-top       double   8 164 860   6 no-dark-line
 double-list-bottom    double   8 484 860   6 no-dark-line
 double-list-left      double   8 164   6 326 no-dark-line
