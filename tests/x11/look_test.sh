@@ -480,4 +480,40 @@ chosen-港台-unselected   chosen         184  56  16  17 like:window:112
 chosen-drop-down-lists   chosen         311  54 121  20 entry:ActiveX技术
 chosen-list-shows-none   chosen           7  85 424 157 $lavender
 EOF
+
+# At fractional scales each frame's rings are whole device pixels, as wide on each of its
+# four sides (one device pixel here): the upper pane's and the list's two flat bevels, the
+# lower pane's one, the top bar's lowered bevel; and the list's row lines all as wide.
+# device X: where the toolkit puts layout pixel X's edge at the scale.
+device() {
+  awk -v x="$1" -v s="$scale" 'BEGIN { printf "%d", x * s + 0.5 }'
+}
+for scale in 1.25 1.5; do
+  kill "$app_pid" && wait "$app_pid" || true
+  start_xvfb 1400x1000
+  start_app "$work/coll" QT_SCALE_FACTOR=$scale
+  sleep 0.5
+  window_shot "$work/scaled.png"
+  for frame in "upper-pane 434 83 361 161 $shadow*1,$face*1 $shadow*1,$face*1" \
+    "topic-list 5 83 428 161 $shadow*1,$face*1 $shadow*1,$face*1" \
+    "lower-pane 10 275 780 318 $shadow*1 $shadow*1" "Bevel1 1 47 432 30 $shadow*1 $highlight*1"; do
+    read -r name x y w h near far <<<"$frame"
+    left=$(device "$x") top=$(device "$y") right=$(($(device $((x + w))) - 1))
+    bottom=$(($(device $((y + h))) - 1))
+    middle_x=$(((left + right) / 2)) middle_y=$(((top + bottom) / 2))
+    for side in "top $middle_x $top 1 4 $near" "left $left $middle_y 4 1 $near" \
+      "bottom $middle_x $((bottom - 3)) 1 4 $far reversed" \
+      "right $((right - 3)) $middle_y 4 1 $far reversed"; do
+      read -r edge ex ey ew eh rings turn <<<"$side"
+      drawn=$(runs "$work/scaled.png" "$ex" "$ey" "$ew" "$eh" $turn | tr ' ' ,)
+      case "$drawn," in
+      "${rings},"*) ;;
+      *) fail "$name at $scale, $edge edge: $drawn, not $rings then the inside" ;;
+      esac
+    done
+  done
+  row_lines=$(runs "$work/scaled.png" "$(device 300)" "$(device 85)" 1 "$(device 155)" | tr ' ' '\n' |
+    grep "^$face\*" | sort -u)
+  [ "$row_lines" = "$face*1" ] || fail "the list's row lines at $scale: $(echo $row_lines)"
+done
 echo "ok: look"
