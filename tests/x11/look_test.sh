@@ -516,4 +516,63 @@ for scale in 1.25 1.5; do
     grep "^$face\*" | sort -u)
   [ "$row_lines" = "$face*1" ] || fail "the list's row lines at $scale: $(echo $row_lines)"
 done
+
+# Under a window manager a box is wide enough for its whole title: openbox draws it as wide
+# as on a window with room to spare, for the start-up box at scale 1 and at twice the
+# density and for the error box of a missing page.
+command -v openbox >/dev/null || fail "openbox (Debian package openbox) is needed for the boxes' titles"
+kill "$app_pid" && wait "$app_pid" || true
+start_xvfb 1400x1000
+mkdir -p "$work/home"
+HOME=$work/home openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+# drawn_title WINDOW: how wide openbox draws the window's title, read from the screen at
+# the place its frame's extents give the title bar.
+drawn_title() {
+  local x y w _ left right top
+  read -r x y w _ < <(geometry_of "$1")
+  IFS=', ' read -r left right top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  screenshot "$work/screen.png"
+  title_width "$work/screen.png" $((x - left)) $((y - top)) $((w + left + right)) "$top"
+}
+xmessage -title Quillmoor "a message wider than any title, so that the title has room" &
+reference_pid=$!
+sleep 1
+reference=$(xdotool search --sync --name "^Quillmoor$" | head -n 1)
+[ "$(xprop -id "$reference" WM_NAME)" = 'WM_NAME(STRING) = "Quillmoor"' ] || fail "no reference title"
+full=$(drawn_title "$reference")
+kill "$reference_pid"
+[ "$full" -gt 30 ] || fail "openbox draws the title $full pixels wide with room to spare"
+# box_title NAME: fails unless the box on the screen shows the whole title.
+box_title() {
+  local id
+  for id in $(xdotool search --onlyvisible --class quillmoor); do
+    [ "$id" = "${main_window:-}" ] && continue
+    [ "$(xprop -id "$id" WM_NAME)" = 'WM_NAME(STRING) = "Quillmoor"' ] || fail "$1: titled otherwise"
+    drawn=$(drawn_title "$id")
+    [ "$drawn" -ge $((full - 1)) ] || fail "$1: its title drawn $drawn pixels wide of $full"
+    return 0
+  done
+  fail "no $1"
+}
+rm "$work/coll/pic/background.jpg"
+for scale in 2 1; do
+  main_window=
+  QT_SCALE_FACTOR=$scale "$work/coll/quillmoor" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  sleep 2
+  box_title "start-up box at scale $scale"
+  xdotool key Return
+  [ $scale = 1 ] && break
+  kill "$app_pid" && wait "$app_pid" || true
+done
+wait_main_window
+click 371 64 # the drop-down's list: 第6页, whose file is missing
+sleep 0.3
+xdotool key Down Down Down Down Down Return
+sleep 1
+box_title "error box"
+xdotool key Return
+kill "$wm_pid"
 echo "ok: look"
