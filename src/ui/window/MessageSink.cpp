@@ -15,26 +15,6 @@
 namespace qm {
 namespace {
 
-// A path has no spaces to wrap at: without a break after each folder separator, and within
-// a name too long for a line, a long one would run past the edge of the screen.
-QString wrappable(const QString &text)
-{
-    constexpr qsizetype LongestUnbroken = 40;
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        out.append(c);
-        run = c.isSpace() ? 0 : run + 1;
-        const bool separator = c == u'\\' || c == u'/';
-        if (separator || (run >= LongestUnbroken && !c.isHighSurrogate())) {
-            out.append(QChar(0x200B)); // zero-width space: a break, nothing drawn
-            run = 0;
-        }
-    }
-    return out;
-}
-
 // A title bar's icon and its minimize, maximize and close buttons, each with its gap, at 96
 // dots per inch, and the margins at the title's ends.
 constexpr int TitleBarButtons = 4;
@@ -104,7 +84,7 @@ private:
 
 void show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
-    CentredBox box(icon, wrappable(text), parent);
+    CentredBox box(icon, BreakableBoxText(text), parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
