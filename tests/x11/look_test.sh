@@ -515,6 +515,12 @@ for scale in 1.25 1.5; do
   row_lines=$(runs "$work/scaled.png" "$(device 300)" "$(device 85)" 1 "$(device 155)" | tr ' ' '\n' |
     grep "^$face\*" | sort -u)
   [ "$row_lines" = "$face*1" ] || fail "the list's row lines at $scale: $(echo $row_lines)"
+  # the list's scroll bar groove: even dots of one device pixel, highlight and face by turns
+  for row in 0 1 2 3; do
+    dots=$(runs "$work/scaled.png" "$(device 417)" $(($(device 200) + row)) 12 1 | tr ' ' '\n' |
+      sed 's/.*\*//' | sort -u)
+    [ "$dots" = 1 ] || fail "the list's groove at $scale has dots $(echo $dots) pixels wide"
+  done
 done
 
 # Under a window manager a box is wide enough for its whole title: openbox draws it as wide
