@@ -5,8 +5,11 @@
 # radio buttons' colours and captions on a plain background, so that nothing hides a missing
 # edge; the Chinese of a menu, the hint, an error box and the start-up box in the window's
 # Song mapping at the size of the text around it, and as dark as the Latin text beside it; the
-# classic controls' edges (scroll bars, the drop-down's button, the selected row, the boxes);
-# and at twice the density, every edge two device pixels wide and no stray dark line.
+# classic controls' edges (scroll bars, the drop-down's button, the selected row, the boxes,
+# the held OK button), arrows, radio marks and menu items; the blinking caret and the
+# keyboard's menu; at twice the density, every edge two device pixels wide, no stray dark
+# line and each picture as its drawing for that scale; at 1.25 and 1.5, frames, grid and
+# groove in whole device pixels; and under openbox, boxes wide enough for their title.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 . "$here/look-lib.sh"
