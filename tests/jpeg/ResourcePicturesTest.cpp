@@ -137,6 +137,7 @@ void ResourcePicturesTest::smallPicturesHaveSizeAndTransparency_data()
     };
     row("exit-16.png", 16, true);
     row("exit-32.png", 32, true);
+    row("exit-64.png", 64, true);
     row("icons/quillmoor-16.png", 16, true);
     row("icons/quillmoor-32.png", 32, true);
     row("icons/quillmoor-48.png", 48, false);
@@ -144,6 +145,16 @@ void ResourcePicturesTest::smallPicturesHaveSizeAndTransparency_data()
     row("imagelist-1.png", 16, false);
     row("imagelist-2.png", 16, false);
     row("imagelist-3.png", 16, false);
+    for (const char *twice :
+         {"imagelist-0-32.png", "imagelist-1-32.png", "imagelist-2-32.png", "imagelist-3-32.png"})
+        row(twice, 32, false);
+    for (const char *box : {"error", "warning", "information", "question"}) {
+        for (const int side : {32, 64}) {
+            const QByteArray name =
+                QByteArray("box-") + box + '-' + QByteArray::number(side) + ".png";
+            row(name.constData(), side, false);
+        }
+    }
 }
 
 void ResourcePicturesTest::smallPicturesHaveSizeAndTransparency()

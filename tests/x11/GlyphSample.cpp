@@ -3,7 +3,7 @@
 
 // Draws a text as the program's menus, boxes and hints should draw its Chinese: in the
 // window's Song mapping at the size of the application's own text, black on a given background;
-// or in a given family, size and colour.
+// or in a given family, size and colour; the family "radio" is the radio buttons' font.
 // Usage: glyph_sample TEXT BACKGROUND OUT.png [FAMILY PIXELS COLOUR]
 
 #include "Fonts.h"
@@ -26,8 +26,11 @@ int main(int argc, char *argv[])
     const bool given = argc == 7;
     qm::InstallFontSubstitutions();
     const int pixels = given ? std::atoi(argv[5]) : qm::PopupFont().pixelSize();
-    QFont font(given ? QString::fromUtf8(argv[4]) : QStringLiteral("宋体"));
+    const QString family = given ? QString::fromUtf8(argv[4]) : QStringLiteral("宋体");
+    QFont font(family);
     font.setPixelSize(pixels);
+    if (family == QLatin1String("radio")) // the radio buttons' own font, unsmoothed
+        font = qm::RadioFont();
 
     const QString text = QString::fromUtf8(argv[1]);
     const QFontMetrics metrics(font);

@@ -142,3 +142,50 @@ plain_button() {
     r < 0.99))")
   [ "$others" = 0 ] || { plain_button_fault="$others pixels on the button in other colours"; return 1; }
 }
+
+# runs FILE X Y W H [reversed]: the colours along a line one pixel wide or high, from its
+# start (from its end when reversed), as runs "R,G,B*LENGTH" separated by spaces.
+runs() {
+  local turn=()
+  [ "${6:-}" = reversed ] && turn=(-rotate 180)
+  convert "$1" -crop "$4x$5+$2+$3" +repage "${turn[@]}" -depth 8 txt:- |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' |
+    uniq -c | awk '{ printf "%s%s*%d", (NR > 1 ? " " : ""), $2, $1 } END { print "" }'
+}
+
+# ink_box FILE X Y W H: "W H X Y" of the near-black pixels of the rectangle, X and Y from
+# its corner.
+ink_box() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 20% -negate -trim \
+    -format '%w %h %X %Y\n' info: | tr -d +
+}
+
+# shows_drawing FILE PNG: whether FILE shows the picture file PNG pixel for pixel, drawn
+# with its transparency on FILE's commonest colour; a FILE smaller than the picture, the
+# picture's top-left part as large as FILE.
+shows_drawing() {
+  local dw dh fw fh
+  read -r dw dh < <(identify -format '%w %h\n' "$2")
+  read -r fw fh < <(identify -format '%w %h\n' "$1")
+  convert -size "${dw}x$dh" "xc:$(commonest "$1")" "$2" -composite \
+    -crop "$((fw < dw ? fw : dw))x$((fh < dh ? fh : dh))+0+0" +repage "$work/drawing.png"
+  [ -n "$(found_at "$1" "$work/drawing.png" 0.01)" ]
+}
+
+# title_width FILE X Y W H: how wide openbox drew a title: the light text in the title bar
+# at X Y W H between the window's icon and its three buttons.
+title_width() {
+  convert "$1" -crop "$(($4 - 72))x$5+$(($2 + 24))+$3" +repage -colorspace gray -threshold 85% \
+    -trim -format '%w\n' info: 2>/dev/null
+}
+
+# button_box FILE: "W H X Y" of a box's one button, its default ring included: what stands in
+# the box's bottom rows on the button face, below the text.
+button_box() {
+  local width height top w h x y
+  read -r width height < <(identify -format '%w %h\n' "$1")
+  top=$((height - 40))
+  read -r w h x y < <(convert "$1" -crop "${width}x35+0+$top" +repage -trim \
+    -format '%w %h %X %Y\n' info: | tr -d +)
+  echo "$w $h $x $((top + y))"
+}

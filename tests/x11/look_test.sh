@@ -5,11 +5,18 @@
 # radio buttons' colours and captions on a plain background, so that nothing hides a missing
 # edge; the Chinese of a menu, the hint, an error box and the start-up box in the window's
 # Song mapping at the size of the text around it, and as dark as the Latin text beside it; the
-# classic controls' edges (scroll bars, the drop-down's button, the selected row, the boxes);
-# and at twice the density, every edge two device pixels wide and no stray dark line.
+# classic controls' edges (scroll bars, the drop-down's button, the selected row, the boxes,
+# the held OK button), arrows, radio marks and menu items; the blinking caret and the
+# keyboard's menu; at twice the density, every edge two device pixels wide, no stray dark
+# line and each picture as its drawing for that scale; at 1.25 and 1.5, frames, grid and
+# groove in whole device pixels; and under openbox, boxes wide enough for their title.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb-lib.sh"
 . "$here/look-lib.sh"
+
+shadow=128,128,128 highlight=255,255,255 sky=166,202,240 face=212,208,200 dark=64,64,64
+white=255,255,255 lavender=204,204,255 selection=10,36,106 lime=0,255,0
+red='r > 0.6 && g < 0.4 && b < 0.4'
 
 make_collection "$work/coll"
 convert -size 100x50 xc:'rgb(0,96,96)' "$work/coll/pic/background.jpg"
@@ -23,6 +30,15 @@ gbk_file "$work/coll/doc/messages/11.html" "<html><body>
 提问者：李明:<p>
 $(for n in $(seq 20); do echo "第${n}行 line $n<br>"; done)
 <hr width=75%>
+</body></html>"
+# A reply taller than its pane, so that its caret can be scrolled out of view.
+gbk_file "$work/coll/doc/messages/12.html" "<html><body>
+回复者：王芳:<p>
+回复：如何让窗体总在最前:<p>
+把 FormStyle 设为 fsStayOnTop 即可。<br>
+$(for n in $(seq 60); do echo "回复第${n}行<br>"; done)
+<hr width=75%>
+Follow Ups:<br>
 </body></html>"
 # One item whose text file is missing; its name wraps in the error box, so that whole lines
 # of it start at a pixel's edge as the sample does.
@@ -39,11 +55,66 @@ click 100 92 # the first topic, selected in the focused list
 sleep 0.5
 window_shot "$work/selected.png"
 
+# The arrows: the classic 7 by 4 glyph on the list's scroll bar and the drop-down's button,
+# moved by one pixel while the drop-down's button is held.
+read -r wx wy _ _ < <(window_geometry)
+xdotool mousemove $((wx + 422)) $((wy + 63)) mousedown 1 && sleep 0.4
+window_shot "$work/held-drop-down.png"
+xdotool mouseup 1 key Escape && sleep 0.3
+for arrow in "list-bar-up window 415 85 16 16 7 4 4 6" \
+  "drop-down window 415 55 16 18 7 4 4 7" "held-drop-down held-drop-down 415 55 16 18 7 4 5 8"; do
+  read -r name picture x y w h aw ah ax ay <<<"$arrow"
+  read -r gw gh gx gy < <(ink_box "$work/$picture.png" "$x" "$y" "$w" "$h")
+  [ "$gw $gh $gx $gy" = "$aw $ah $ax $ay" ] ||
+    fail "$name arrow: ${gw}x$gh at +$gx+$gy in its button, not ${aw}x$ah at +$ax+$ay"
+done
+
+# The caret blinks: of four grabs of the lower pane, half a flash time apart, some differ.
+click 300 290
+grabs=$(for _ in 1 2 3 4; do
+  window_shot "$work/blink.png"
+  convert "$work/blink.png" -crop 760x316+11+276 +repage -format '%#\n' info:
+  sleep 0.45
+done | sort -u | wc -l)
+[ "$grabs" -ge 2 ] || fail "the caret stays as it is over four grabs half a flash time apart"
+
+# The keyboard's menu with the caret scrolled out of view, above it and then below it: at
+# the view's top-left corner, on the window, by Shift+F10 and by the Menu key alike.
+keyboard_menus_at_the_view_corner() {
+  local key mx my
+  for key in shift+F10 Menu; do
+    xdotool key "$key" && sleep 0.4
+    read -r mx my _ _ < <(other_window) || true
+    [ "$mx $my" = "$((wx + 11)) $((wy + 276))" ] ||
+      fail "$key with the caret $1 opens the menu at '$mx $my', not at the view's corner"
+    xdotool key Escape && sleep 0.2
+  done
+}
+xdotool mousemove $((wx + 300)) $((wy + 400)) && sleep 0.1
+xdotool $(printf 'click 5 %.0s' $(seq 10)) && sleep 0.4
+keyboard_menus_at_the_view_corner "above the view"
+click 300 560
+xdotool $(printf 'click 4 %.0s' $(seq 10)) && sleep 0.4
+keyboard_menus_at_the_view_corner "below the view"
+
 click 600 150 3 # the upper pane's menu
 sleep 0.5
 other_shot menu
 convert "$work/menu.png" -crop 100%x50% +repage "$work/menu-%d.png" # its two items
 read -r m1w m1h < <(identify -format '%w %h\n' "$work/menu.png")
+# An item's highlight as tall as a classic menu's, 18 pixels, and its text 3 to 6 pixels
+# behind its picture.
+read -r mx my _ _ < <(other_window)
+xdotool mousemove $((mx + 60)) $((my + 8)) && sleep 0.3
+other_shot menu-hover
+tall=$(count_colour "$work/menu-hover.png" 60 0 1 "$m1h" "$selection")
+[ "$tall" = 18 ] || fail "a menu item's highlight is $tall pixels tall, not 18"
+convert -size 16x16 "xc:$(commonest "$work/menu-0.png")" "$QUILLMOOR_SOURCE/resources/imagelist-1.png" \
+  -composite "$work/picture.png"
+read -r px _ < <(found_at "$work/menu-0.png" "$work/picture.png" 0.02)
+read -r tx _ < <(text_at "$work/menu-0.png" 全选)
+gap=$((tx - px - 16))
+[ "$gap" -ge 3 ] && [ "$gap" -le 6 ] || fail "a menu item's text stands $gap pixels behind its picture"
 xdotool key Escape
 read -r wx wy _ _ < <(window_geometry)
 xdotool mousemove $((wx + 770)) $((wy + 60)) sleep 0.2 mousemove $((wx + 772)) $((wy + 62))
@@ -57,6 +128,29 @@ other_shot error
 read -r ex ey ew eh < <(other_window)
 read -r wx wy ww wh < <(window_geometry)
 centred "error box" "$ex $ey $ew $eh" $((wx + ww / 2)) $((wy + wh / 2))
+# Its OK button held down, drawn pushed in: inside the default button's black ring, dark
+# shadow at the top and left and highlight at the bottom and right, where the button at rest
+# has them the other way round. Released beside the button, so that the box stays.
+read -r bw bh bx by < <(button_box "$work/error.png")
+xdotool mousemove $((ex + bx + bw / 2)) $((ey + by + bh / 2)) mousedown 1 && sleep 0.3
+other_shot held-error
+xdotool mousemove $((ex + bx + bw / 2)) $((ey + by + bh + 20)) mouseup 1 && sleep 0.2
+black=0,0,0
+for side in "top $((bx + bw / 2)) $by 1 3" "left $bx $((by + bh / 2)) 3 1" \
+  "bottom $((bx + bw / 2)) $((by + bh - 3)) 1 3 reversed" \
+  "right $((bx + bw - 3)) $((by + bh / 2)) 3 1 reversed"; do
+  read -r name x y w h turn <<<"$side"
+  case $name in
+  top | left) resting="$black*1 $face*1 $highlight*1" held="$black*1 $dark*1 $shadow*1" ;;
+  *) resting="$black*1 $dark*1 $shadow*1" held="$black*1 $highlight*1 $face*1" ;;
+  esac
+  for state in resting held; do
+    picture=error
+    [ $state = held ] && picture=held-error
+    drawn=$(runs "$work/$picture.png" "$x" "$y" "$w" "$h" $turn)
+    [ "$drawn" = "${!state}" ] || fail "OK button $state, $name edge: $drawn, not ${!state}"
+  done
+done
 xdotool key Return
 
 # restart_to_box NAME: the program started again, and the box it shows before its window.
@@ -118,17 +212,24 @@ click 740 128 # the drop-down's open list
 sleep 0.5
 other_shot double-list
 read -r pw ph < <(identify -format '%w %h\n' "$work/double-list.png")
+xdotool key Escape
+read -r gw gh gx gy < <(ink_box "$work/double.png" 830 110 32 36)
+[ "$gw $gh $gx $gy" = "14 8 8 14" ] ||
+  fail "the drop-down's arrow at twice the density: ${gw}x$gh at +$gx+$gy, not 14x8 at +8+14"
+click 332 128 # 大陆, then its one item: the error box at twice the density
+sleep 0.5
+click 200 184
+sleep 1
+other_shot double-error
+xdotool key Return
 
-shadow=128,128,128 highlight=255,255,255 sky=166,202,240 face=212,208,200 dark=64,64,64
-white=255,255,255 lavender=204,204,255 selection=10,36,106
-red='r > 0.6 && g < 0.4 && b < 0.4'
 
 # check_drawn: each row of its input, a name, a picture, a rectangle ("-": all of it), and what
 # the rectangle shows:
 #   R,G,B, plain          a colour every pixel has (plain: the window's background)
 #   blank                 no text: no pixel darker than grey
 #   like:PICTURE[:X]      what PICTURE shows at the same place (or at X, on the same row)
-#   text:T, caption:T     T as the sample draws it; a caption in 隶书 at 16 pixels and lime
+#   text:T, caption:T     T as the sample draws it; a caption in the radio buttons' font, lime
 #   entry:T               T as the drop-down's entries draw it, 宋体 at 12 pixels in black
 #   picture:N             the image list's picture N
 #   error-icon:T          an error icon, left of the text T
@@ -138,6 +239,7 @@ red='r > 0.6 && g < 0.4 && b < 0.4'
 #   dither[:S]            the scroll bar's dotted groove, its dots S pixels square (the scale)
 #   face-or-arrow         the button face with nothing but a black arrow on it
 #   no-dark-line          no near-black pixel
+#   drawing:FILE          the picture file FILE of resources/, pixel for pixel
 check_drawn() {
   local name picture x y w h expected file part
   while read -r name picture x y w h expected; do
@@ -181,7 +283,7 @@ check_one() {
     [ "$others" = 0 ] || fail "$name: $others near-black pixels"
     ;;
   caption:*)
-    shows_text "$part" "${expected#caption:}" 隶书 16 '#00ff00' ||
+    shows_text "$part" "${expected#caption:}" radio 16 '#00ff00' ||
       fail "$name: '${expected#caption:}' drawn otherwise"
     ;;
   entry:*)
@@ -213,6 +315,10 @@ check_one() {
     read -r bw bh bx _ < <(echo "$box" | tr 'x+' '  ')
     [ "$bw" -ge 24 ] && [ "$bh" -ge 24 ] && [ $((bx + bw)) -le "$tx" ] ||
       fail "$name: no error icon left of its text at $tx,$ty (red in $box)"
+    ;;
+  drawing:*)
+    shows_drawing "$part" "$QUILLMOOR_SOURCE/resources/${expected#drawing:}" ||
+      fail "$name: not ${expected#drawing:} pixel for pixel"
     ;;
   title:*)
     [ "$(cat "${file%.png}.title")" = "${expected#title:}" ] ||
@@ -310,6 +416,11 @@ double-hint-bottom    double-hint 0 $((hh - 2)) $hw 2 0,0,0
 double-open-list-left double-list 0 0  2 $ph 0,0,0
 double-open-list-bottom double-list 0 $((ph - 2)) $pw 2 0,0,0
 double-list-bar-groove double 830 400 32   8 dither:2
+double-select-all-picture double-menu - - -  - drawing:imagelist-1-32.png
+double-copy-picture   double-menu  -   -   -   - drawing:imagelist-0-32.png
+double-row-picture    double  14 170 126  34 drawing:imagelist-2-32.png
+double-exit-picture   double 1518 96  64  56 drawing:exit-64.png
+double-error-icon     double-error -   -   -   - drawing:box-error-64.png
 double-list-top       double   8 164 860   6 no-dark-line
 double-list-bottom    double   8 484 860   6 no-dark-line
 double-list-left      double   8 164   6 326 no-dark-line
@@ -323,14 +434,29 @@ double-lower-pane-left double 18 548   4 640 no-dark-line
 double-lower-pane-right double 1578 548 4 640 no-dark-line
 EOF
 
-# The list's grid: the column lines after each column, 64 and 343 pixels wide, inside the
-# list's two-pixel frame, and every row line across both columns, below the listed rows too.
+# The list's grid in the button face: the column lines after each column, 64 and 343 pixels
+# wide, inside the list's two-pixel frame, and every row line across both columns, below the
+# listed rows too.
 grid=$(pixel "$work/window.png" 70 150)
-[ "$grid" != "$lavender" ] || fail "no grid line after the first column"
+[ "$grid" = "$face" ] || fail "the grid line after the first column is $grid"
 row_lines=$(for y in $(seq 85 241); do
   [ "$(pixel "$work/window.png" 40 "$y")" != "$grid" ] || echo "$y"
 done)
 [ "$(echo "$row_lines" | wc -w)" -ge 7 ] || fail "row lines at $row_lines only"
+
+# The radio marks drawn from whole pixels, in the classic colours alone; the captions in pure
+# lime; the lower pane's text a pixel or two in from its frame.
+for mark in "optHome 113 58" "optHK 185 58"; do
+  read -r name x y <<<"$mark"
+  others=$(convert "$work/window.png" -crop "12x12+$x+$y" +repage -depth 8 -format %c histogram:info:- |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' |
+    grep -cvx "$sky\|$white\|$shadow\|0,0,0" || true)
+  [ "$others" = 0 ] || fail "$name's mark has $others colours besides the classic ones"
+  [ "$(count_colour "$work/window.png" $((x + 16)) $((y - 2)) 40 17 "$lime")" -ge 40 ] ||
+    fail "$name's caption has few pure lime pixels"
+done
+read -r _ _ inset _ < <(ink_box "$work/selected.png" 11 277 40 14)
+[ "$inset" -ge 1 ] && [ "$inset" -le 2 ] || fail "the lower pane's text starts $inset pixels in"
 
 # Which picture is drawn where, the boxes' icons and titles, and the window that a failed
 # start-up leaves: 港台 drawn selected as the layout made it, a list without columns that shows
@@ -357,4 +483,105 @@ chosen-港台-unselected   chosen         184  56  16  17 like:window:112
 chosen-drop-down-lists   chosen         311  54 121  20 entry:ActiveX技术
 chosen-list-shows-none   chosen           7  85 424 157 $lavender
 EOF
+
+# At fractional scales each frame's rings are whole device pixels, as wide on each of its
+# four sides (one device pixel here): the upper pane's and the list's two flat bevels, the
+# lower pane's one, the top bar's lowered bevel; and the list's row lines all as wide.
+# device X: where the toolkit puts layout pixel X's edge at the scale.
+device() {
+  awk -v x="$1" -v s="$scale" 'BEGIN { printf "%d", x * s + 0.5 }'
+}
+for scale in 1.25 1.5; do
+  kill "$app_pid" && wait "$app_pid" || true
+  start_xvfb 1400x1000
+  start_app "$work/coll" QT_SCALE_FACTOR=$scale
+  sleep 0.5
+  window_shot "$work/scaled.png"
+  for frame in "upper-pane 434 83 361 161 $shadow*1,$face*1 $shadow*1,$face*1" \
+    "topic-list 5 83 428 161 $shadow*1,$face*1 $shadow*1,$face*1" \
+    "lower-pane 10 275 780 318 $shadow*1 $shadow*1" "Bevel1 1 47 432 30 $shadow*1 $highlight*1"; do
+    read -r name x y w h near far <<<"$frame"
+    left=$(device "$x") top=$(device "$y") right=$(($(device $((x + w))) - 1))
+    bottom=$(($(device $((y + h))) - 1))
+    middle_x=$(((left + right) / 2)) middle_y=$(((top + bottom) / 2))
+    for side in "top $middle_x $top 1 4 $near" "left $left $middle_y 4 1 $near" \
+      "bottom $middle_x $((bottom - 3)) 1 4 $far reversed" \
+      "right $((right - 3)) $middle_y 4 1 $far reversed"; do
+      read -r edge ex ey ew eh rings turn <<<"$side"
+      drawn=$(runs "$work/scaled.png" "$ex" "$ey" "$ew" "$eh" $turn | tr ' ' ,)
+      case "$drawn," in
+      "${rings},"*) ;;
+      *) fail "$name at $scale, $edge edge: $drawn, not $rings then the inside" ;;
+      esac
+    done
+  done
+  row_lines=$(runs "$work/scaled.png" "$(device 300)" "$(device 85)" 1 "$(device 155)" | tr ' ' '\n' |
+    grep "^$face\*" | sort -u)
+  [ "$row_lines" = "$face*1" ] || fail "the list's row lines at $scale: $(echo $row_lines)"
+  # the list's scroll bar groove: even dots of one device pixel, highlight and face by turns
+  for row in 0 1 2 3; do
+    dots=$(runs "$work/scaled.png" "$(device 417)" $(($(device 200) + row)) 12 1 | tr ' ' '\n' |
+      sed 's/.*\*//' | sort -u)
+    [ "$dots" = 1 ] || fail "the list's groove at $scale has dots $(echo $dots) pixels wide"
+  done
+done
+
+# Under a window manager a box is wide enough for its whole title: openbox draws it as wide
+# as on a window with room to spare, for the start-up box at scale 1 and at twice the
+# density and for the error box of a missing page.
+command -v openbox >/dev/null || fail "openbox (Debian package openbox) is needed for the boxes' titles"
+kill "$app_pid" && wait "$app_pid" || true
+start_xvfb 1400x1000
+mkdir -p "$work/home"
+HOME=$work/home openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+# drawn_title WINDOW: how wide openbox draws the window's title, read from the screen at
+# the place its frame's extents give the title bar.
+drawn_title() {
+  local x y w _ left right top
+  read -r x y w _ < <(geometry_of "$1")
+  IFS=', ' read -r left right top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  screenshot "$work/screen.png"
+  title_width "$work/screen.png" $((x - left)) $((y - top)) $((w + left + right)) "$top"
+}
+xmessage -title Quillmoor "a message wider than any title, so that the title has room" &
+reference_pid=$!
+sleep 1
+reference=$(xdotool search --sync --name "^Quillmoor$" | head -n 1)
+[ "$(xprop -id "$reference" WM_NAME)" = 'WM_NAME(STRING) = "Quillmoor"' ] || fail "no reference title"
+full=$(drawn_title "$reference")
+kill "$reference_pid"
+[ "$full" -gt 30 ] || fail "openbox draws the title $full pixels wide with room to spare"
+# box_title NAME: fails unless the box on the screen shows the whole title.
+box_title() {
+  local id
+  for id in $(xdotool search --onlyvisible --class quillmoor); do
+    [ "$id" = "${main_window:-}" ] && continue
+    [ "$(xprop -id "$id" WM_NAME)" = 'WM_NAME(STRING) = "Quillmoor"' ] || fail "$1: titled otherwise"
+    drawn=$(drawn_title "$id")
+    [ "$drawn" -ge $((full - 1)) ] || fail "$1: its title drawn $drawn pixels wide of $full"
+    return 0
+  done
+  fail "no $1"
+}
+rm "$work/coll/pic/background.jpg"
+for scale in 2 1; do
+  main_window=
+  QT_SCALE_FACTOR=$scale "$work/coll/quillmoor" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  sleep 2
+  box_title "start-up box at scale $scale"
+  xdotool key Return
+  [ $scale = 1 ] && break
+  kill "$app_pid" && wait "$app_pid" || true
+done
+wait_main_window
+click 371 64 # the drop-down's list: 第6页, whose file is missing
+sleep 0.3
+xdotool key Down Down Down Down Down Return
+sleep 1
+box_title "error box"
+xdotool key Return
+kill "$wm_pid"
 echo "ok: look"

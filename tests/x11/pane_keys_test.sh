@@ -112,7 +112,7 @@ caret_drawn() {
 }
 
 # The caret goes where the click lands; Shift+End selects to the line's end.
-text_x=$((tx + 4))
+text_x=$((tx + 1)) # the text stands a pixel in from the frame
 click $((text_x + 2 * square + square / 4)) "$(line_y 4)" && sleep 0.3
 xdotool key shift+End ctrl+c && sleep 0.3
 expect "$(clipboard)" "$(squares 3)" "a click after two squares, Shift+End and Ctrl+C copy"

@@ -99,7 +99,7 @@ wait_main_window() {
   for _ in $(seq 100); do
     main_window=$( (xdotool search --onlyvisible --class quillmoor 2>/dev/null || true) |
       while read -r w; do
-        if xwininfo -id "$w" | grep -q 'Width: \(800\|1600\)$'; then echo "$w"; fi
+        if xwininfo -id "$w" | grep -q 'Width: \(800\|1000\|1200\|1600\)$'; then echo "$w"; fi
       done | head -n 1)
     [ -n "$main_window" ] && return 0
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended early: $(cat "$work/app.log")"

@@ -4,6 +4,7 @@
 #include "PictureSet.h"
 
 #include "BookIcon.h"
+#include "BoxIcons.h"
 #include "ExitArrow.h"
 #include "ImageListPictures.h"
 #include "JpegCodec.h"
@@ -25,15 +26,25 @@ std::vector<PictureFile> AllPictures()
         {QStringLiteral("sample/pic/background.jpg"),
          [] { return DrawWindowDesign(SampleDesign()); }, Format::Jpeg},
     };
-    for (const int size : {16, 32})
+    // Each picture the window shows has a drawing for scale 1 and one for twice the density.
+    for (const int size : {16, 32, 64})
         all.push_back({QStringLiteral("resources/exit-%1.png").arg(size),
                        [size] { return DrawExitArrow(size); }, Format::Png});
     for (const int size : IconSizes)
         all.push_back({QStringLiteral("resources/icons/quillmoor-%1.png").arg(size),
                        [size] { return DrawBookIcon(size); }, Format::Png});
-    for (int i = 0; i < ImageListCount; ++i)
+    for (int i = 0; i < ImageListCount; ++i) {
         all.push_back({QStringLiteral("resources/imagelist-%1.png").arg(i),
-                       [i] { return DrawImageListPicture(i); }, Format::Png});
+                       [i] { return DrawImageListPicture(i, ImageListSize); }, Format::Png});
+        all.push_back(
+            {QStringLiteral("resources/imagelist-%1-%2.png").arg(i).arg(2 * ImageListSize),
+             [i] { return DrawImageListPicture(i, 2 * ImageListSize); }, Format::Png});
+    }
+    for (const BoxIcon icon : BoxIcons)
+        for (const int size : {BoxIconSize, 2 * BoxIconSize})
+            all.push_back(
+                {QStringLiteral("resources/box-%1-%2.png").arg(BoxIconName(icon)).arg(size),
+                 [icon, size] { return DrawBoxIcon(icon, size); }, Format::Png});
     return all;
 }
 

@@ -3,6 +3,7 @@
 
 #include "RichEditPane.h"
 
+#include "CaretBlink.h"
 #include "ClassicStyle.h"
 #include "Fonts.h"
 #include "LayoutBounds.h"
@@ -13,6 +14,7 @@
 #include "TextBackgrounds.h"
 #include "TextForDisplay.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -20,6 +22,21 @@
 #include <QTextDocument>
 
 namespace qm {
+namespace {
+
+// The text stands a pixel in from the frame, as in the classic rich edit; the toolkit's own
+// margin is four.
+constexpr qreal TextInset = 1;
+
+// A document of the pane's: its font, its inset, and no undo, since nothing edits it.
+void prepare(QTextDocument &document)
+{
+    document.setDefaultFont(PaneFont());
+    document.setDocumentMargin(TextInset);
+    document.setUndoRedoEnabled(false);
+}
+
+} // namespace
 
 RichEditPane::RichEditPane(Look frame, QWidget *parent) : QTextEdit(parent)
 {
@@ -30,8 +47,7 @@ RichEditPane::RichEditPane(Look frame, QWidget *parent) : QTextEdit(parent)
     // The pane's own document for plain text; QTextEdit would delete its built-in one as
     // soon as a rich document took its place.
     plain_ = new QTextDocument(this);
-    plain_->setDefaultFont(PaneFont());
-    plain_->setUndoRedoEnabled(false);
+    prepare(*plain_);
     QTextOption option = plain_->defaultTextOption();
     option.setTabStopDistance(DefaultTabTwips / TwipsPerPixel); // as rich text has it
     plain_->setDefaultTextOption(option);
@@ -43,6 +59,7 @@ RichEditPane::RichEditPane(Look frame, QWidget *parent) : QTextEdit(parent)
 
     showSelectionUnfocused(false);
     lines_ = new LineScroller(*this);
+    new CaretBlink(*this);
 
     QScrollBar *bar = verticalScrollBar();
     bar->setEnabled(false);
@@ -75,8 +92,7 @@ void RichEditPane::loadContent(BytesView content)
     if (LooksLikeRtf(content)) {
         // Built apart from the pane, so that no layout runs before long paragraphs are cut.
         auto *rich = new QTextDocument(this);
-        rich->setDefaultFont(PaneFont());
-        rich->setUndoRedoEnabled(false);
+        prepare(*rich);
         if (ReadRtf(content, *rich)) {
             FitForLayout(*rich, textWidth());
             showDocument(rich);
@@ -102,6 +118,15 @@ double RichEditPane::textWidth() const
 {
     const int scrollBar = verticalScrollBar()->sizeHint().width();
     return width() - 2 * frameWidth() - scrollBar - 2 * document()->documentMargin();
+}
+
+// A menu opened from the keyboard stands at the caret while the caret is in view, and at the
+// view's top-left corner while it is scrolled away, so that it always opens on the pane.
+QPoint RichEditPane::keyboardMenuPoint() const
+{
+    const QRect view = viewport()->rect();
+    const QPoint caret = cursorRect().center();
+    return view.contains(caret) ? caret : view.topLeft();
 }
 
 void RichEditPane::showMenu(const QPoint &at)
@@ -145,7 +170,7 @@ void RichEditPane::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F10:
         if (!shift)
             break;
-        showMenu(cursorRect().center());
+        showMenu(keyboardMenuPoint());
         return;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
@@ -176,6 +201,11 @@ void RichEditPane::paintEvent(QPaintEvent *event)
 
 bool RichEditPane::event(QEvent *event)
 {
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        showMenu(keyboardMenuPoint()); // the Menu key
+        return true;
+    }
     // The pane's own shortcuts win over the text control's built-in keys, so that the
     // menu's handlers run for Ctrl+A and Ctrl+C as well.
     if (event->type() == QEvent::ShortcutOverride) {

@@ -43,6 +43,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPoint keyboardMenuPoint() const; // in the viewport
     void showMenu(const QPoint &at);
     // While the menu is open the pane has lost the focus, but the selection it acts on shows.
     void showSelectionUnfocused(bool shown);

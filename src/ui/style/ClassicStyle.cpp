@@ -3,8 +3,10 @@
 
 #include "ClassicStyle.h"
 
+#include "DevicePixels.h"
 #include "Fonts.h"
 #include "Palette.h"
+#include "PixelIcon.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,75 +16,135 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace qm {
 namespace {
 
 constexpr int RadioMarkSize = 12; // the flat round mark
+
+// A picture of whole pixels, a row of text a row of pixels, '#' for a drawn one.
+using Glyph = std::span<const std::string_view>;
+
+// The flat radio mark: a ring of pixels around its face, and the dot of a selected one.
+constexpr std::string_view RadioRing[] = {
+    "....####....", "..##....##..", ".#........#.", ".#........#.", "#..........#", "#..........#",
+    "#..........#", "#..........#", ".#........#.", ".#........#.", "..##....##..", "....####....",
+};
+constexpr std::string_view RadioFace[] = {
+    "............", "....####....", "..########..", "..########..", ".##########.", ".##########.",
+    ".##########.", ".##########.", "..########..", "..########..", "....####....", "............",
+};
+constexpr std::string_view RadioDot[] = {".##.", "####", "####", ".##."};
+
+// The arrows of scroll bars and drop-down buttons.
+constexpr std::string_view ArrowDown[] = {"#######", ".#####.", "..###..", "...#..."};
+constexpr std::string_view ArrowUp[] = {"...#...", "..###..", ".#####.", "#######"};
+constexpr std::string_view ArrowRight[] = {"#...", "##..", "###.", "####", "###.", "##..", "#..."};
+constexpr std::string_view ArrowLeft[] = {"...#", "..##", ".###", "####", ".###", "..##", "...#"};
 constexpr int RadioCaptionLeft = 17;
 constexpr int ScrollBarExtent = 16;
 constexpr int DropDownButtonWidth = 16;
+constexpr int MenuItemHeight = 18;
+// The menus' picture column: as wide as the picture, where the toolkit adds four pixels, so
+// that the text follows the picture as closely as in a classic menu.
+constexpr int MenuPictureColumn = 16;
 
-// Every edge is a filled row or column of whole pixels: a drawn line would sit half a pixel
-// off at other scales. The top row stops short of the top-right corner and the bottom row
-// of the bottom-left one, so each of those corners takes the other colour.
-void edges(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+// Every edge is a filled row or column of whole device pixels, one line wide: a drawn line
+// would sit half a pixel off at other scales. The top row stops short of the top-right
+// corner and the bottom row of the bottom-left one, so each of those corners takes the
+// other colour. `inset` counts lines in from the edge of `r`, so that the rings of a frame
+// are as wide on every side.
+void edges(QPainter &painter, const QRect &r, int inset, const QColor &topLeft,
+           const QColor &bottomRight)
 {
-    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-    painter.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 1, 1), bottomRight);
+    const DevicePixels device(painter);
+    const int t = device.lineWidth(), in = inset * t;
+    const QRect o = device.snapped(r).adjusted(in, in, -in, -in);
+    device.fill(QRect(o.left(), o.top(), o.width() - t, t), topLeft);
+    device.fill(QRect(o.left(), o.top(), t, o.height()), topLeft);
+    device.fill(QRect(o.right() - t + 1, o.top(), t, o.height()), bottomRight);
+    device.fill(QRect(o.left() + t, o.bottom() - t + 1, o.width() - t, t), bottomRight);
 }
 
-void ring(QPainter &painter, const QRect &r, const QColor &colour)
+void ring(QPainter &painter, const QRect &r, int inset, const QColor &colour)
 {
-    edges(painter, r, colour, colour);
+    edges(painter, r, inset, colour, colour);
+}
+
+// What lies `inset` lines inside `r`.
+void inside(QPainter &painter, const QRect &r, int inset, const QBrush &brush)
+{
+    const DevicePixels device(painter);
+    const int in = inset * device.lineWidth();
+    device.fill(device.snapped(r).adjusted(in, in, -in, -in), brush);
 }
 
 // A raised button face: light and dark outer edges, highlight and shadow inner ones.
 void raisedEdges(QPainter &painter, const QRect &r, const QPalette &colours)
 {
-    edges(painter, r, colours.color(QPalette::Midlight), colours.color(QPalette::Shadow));
-    edges(painter, r.adjusted(1, 1, -1, -1), colours.color(QPalette::Light),
-          colours.color(QPalette::Dark));
+    edges(painter, r, 0, colours.color(QPalette::Midlight), colours.color(QPalette::Shadow));
+    edges(painter, r, 1, colours.color(QPalette::Light), colours.color(QPalette::Dark));
 }
 
 void raised(QPainter &painter, const QRect &r, const QPalette &colours)
 {
     raisedEdges(painter, r, colours);
-    painter.fillRect(r.adjusted(2, 2, -2, -2), colours.button());
+    inside(painter, r, 2, colours.button());
 }
 
 // A pushed button: dark shadow and shadow at the top and left, highlight and face at the
 // right and bottom.
 void sunken(QPainter &painter, const QRect &r, const QPalette &colours)
 {
-    edges(painter, r, colours.color(QPalette::Shadow), colours.color(QPalette::Light));
-    edges(painter, r.adjusted(1, 1, -1, -1), colours.color(QPalette::Dark),
-          colours.color(QPalette::Midlight));
-    painter.fillRect(r.adjusted(2, 2, -2, -2), colours.button());
+    edges(painter, r, 0, colours.color(QPalette::Shadow), colours.color(QPalette::Light));
+    edges(painter, r, 1, colours.color(QPalette::Dark), colours.color(QPalette::Midlight));
+    inside(painter, r, 2, colours.button());
 }
 
 // A pressed button, or a part of a flat scroll bar: a shadow ring around the face.
 void flat(QPainter &painter, const QRect &r, const QPalette &colours)
 {
-    ring(painter, r, colours.color(QPalette::Dark));
-    painter.fillRect(r.adjusted(1, 1, -1, -1), colours.button());
+    ring(painter, r, 0, colours.color(QPalette::Dark));
+    inside(painter, r, 1, colours.button());
 }
 
 // The scroll bar's groove: highlight dots on the button face, darker while pressed. A dot
-// is a pixel of the layout, so it grows with the scale as the frames do.
+// is a line wide and high, so it grows with the scale as the frames do, and the dots lie on
+// the device's grid, so that they stay even at any scale.
 void groove(QPainter &painter, const QRect &r, const QPalette &colours, bool pressed)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.fillRect(r, pressed ? colours.color(QPalette::Shadow) : colours.button().color());
-    painter.fillRect(
-        r, QBrush(pressed ? colours.color(QPalette::Dark) : colours.color(QPalette::Light),
-                  Qt::Dense4Pattern));
-    painter.restore();
+    const DevicePixels device(painter);
+    const QRect area = device.snapped(r);
+    device.fill(area, pressed ? colours.color(QPalette::Shadow) : colours.button().color());
+    const int dot = device.lineWidth();
+    QImage dots(2 * dot, 2 * dot, QImage::Format_ARGB32_Premultiplied);
+    dots.fill(Qt::transparent);
+    const QColor colour = pressed ? colours.color(QPalette::Dark) : colours.color(QPalette::Light);
+    for (const QPoint at : {QPoint(0, 0), QPoint(dot, dot)})
+        for (int y = 0; y < dot; ++y)
+            for (int x = 0; x < dot; ++x)
+                dots.setPixelColor(at + QPoint(x, y), colour);
+    device.fill(area, QBrush(dots));
+}
+
+// Pictures drawn from whole layout pixels, each '#' a pixel of the mark; at other scales each
+// is the device pixels it covers, as a picture scaled without smoothing.
+void pixels(QPainter &painter, const QPoint &at, Glyph rows, const QColor &colour)
+{
+    const DevicePixels device(painter);
+    int y = at.y();
+    for (const std::string_view row : rows) {
+        for (std::size_t x = row.find('#'); x != std::string_view::npos;) {
+            const std::size_t end = std::min(row.find('.', x), row.size());
+            device.fill(device.snapped(QRect(at.x() + int(x), y, int(end - x), 1)), colour);
+            x = row.find('#', end);
+        }
+        ++y;
+    }
 }
 
 // The look each control asked for, until the control goes.
@@ -228,6 +290,20 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption *option, const QW
     }
 }
 
+// A menu's items are as tall and their text as near the pictures as in the classic menus.
+QSize ClassicStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
+                                     const QSize &contents, const QWidget *widget) const
+{
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (type != CT_MenuItem || !item || item->menuItemType == QStyleOptionMenuItem::Separator)
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    QStyleOptionMenuItem classic(*item);
+    const int narrower = std::max(0, classic.maxIconWidth - MenuPictureColumn);
+    classic.maxIconWidth -= narrower;
+    const QSize size = QProxyStyle::sizeFromContents(type, &classic, contents, widget);
+    return {size.width(), MenuItemHeight};
+}
+
 // The drop-down list: a one-pixel ring, the button inside it at the right, the text field
 // left of the button.
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
@@ -267,8 +343,8 @@ void ClassicStyle::drawComboBox(const QStyleOptionComboBox &option, QPainter &pa
                                 const QWidget *widget) const
 {
     const QPalette &colours = option.palette;
-    ring(painter, option.rect, colours.color(QPalette::Dark));
-    painter.fillRect(option.rect.adjusted(1, 1, -1, -1), colours.base());
+    ring(painter, option.rect, 0, colours.color(QPalette::Dark));
+    inside(painter, option.rect, 1, colours.base());
     const QRect button = subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, widget);
     const bool open = option.state & State_On;
     const bool pressed =
@@ -310,7 +386,13 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
             raised(*painter, option->rect, option->palette);
         return;
     case PE_FrameDefaultButton:
-        ring(*painter, option->rect, option->palette.color(QPalette::WindowText));
+        ring(*painter, option->rect, 0, option->palette.color(QPalette::WindowText));
+        return;
+    case PE_IndicatorArrowUp:
+    case PE_IndicatorArrowDown:
+    case PE_IndicatorArrowLeft:
+    case PE_IndicatorArrowRight:
+        drawArrow(element, *option, *painter);
         return;
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -325,15 +407,12 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
         if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
             const QPalette &colours = frame->palette;
             if (const int bevels = flatFrameBevels(widget); bevels > 0) {
-                // A flat bevel is a shadow ring outside, the button face inside.
-                for (int i = 0; i < bevels; ++i)
-                    ring(*painter, frame->rect.adjusted(i, i, -i, -i),
-                         colours.color(i == 0 ? QPalette::Dark : QPalette::Button));
+                drawFlatBevels(*frame, bevels, *painter);
                 return;
             }
             if (frame->frameShape == QFrame::Panel && frame->lineWidth == 1) {
                 const bool sunken = frame->state & State_Sunken;
-                edges(*painter, frame->rect,
+                edges(*painter, frame->rect, 0,
                       colours.color(sunken ? QPalette::Dark : QPalette::Light),
                       colours.color(sunken ? QPalette::Light : QPalette::Dark));
                 return;
@@ -341,7 +420,7 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
             // An open list's plain black frame.
             const bool plain = !(frame->state & (State_Sunken | State_Raised));
             if (plain && widget && widget->windowType() == Qt::Popup) {
-                ring(*painter, frame->rect, colours.color(QPalette::WindowText));
+                ring(*painter, frame->rect, 0, colours.color(QPalette::WindowText));
                 return;
             }
         }
@@ -357,6 +436,14 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
             button && lookOf(widget) == Look::FlatRadioButton) {
             drawFlatRadioButton(*button, *painter);
+            return;
+        }
+        break;
+    case CE_MenuItem:
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            QStyleOptionMenuItem classic(*item);
+            classic.maxIconWidth = std::min(classic.maxIconWidth, MenuPictureColumn);
+            QProxyStyle::drawControl(element, &classic, painter, widget);
             return;
         }
         break;
@@ -378,19 +465,12 @@ void ClassicStyle::drawFlatRadioButton(const QStyleOptionButton &option, QPainte
     const QRect r = option.rect;
     painter.save();
     painter.fillRect(r, colours.window());
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF mark(r.left() + 1.5, r.top() + (r.height() - RadioMarkSize) / 2 + 0.5,
-                      RadioMarkSize - 1, RadioMarkSize - 1);
-    painter.setPen(colours.color(QPalette::Dark));
-    painter.setBrush(
-        colours.color((option.state & State_Sunken) ? QPalette::Button : QPalette::Light));
-    painter.drawEllipse(mark);
-    if (option.state & State_On) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colours.color(QPalette::ButtonText));
-        painter.drawEllipse(mark.center(), 2.0, 2.0);
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QPoint mark(r.left() + 1, r.top() + (r.height() - RadioMarkSize) / 2);
+    pixels(painter, mark, RadioFace,
+           colours.color((option.state & State_Sunken) ? QPalette::Button : QPalette::Light));
+    pixels(painter, mark, RadioRing, colours.color(QPalette::Dark));
+    if (option.state & State_On)
+        pixels(painter, mark + QPoint(4, 4), RadioDot, colours.color(QPalette::ButtonText));
     painter.setPen(colours.color(QPalette::WindowText));
     QRect drawn;
     painter.drawText(r.adjusted(RadioCaptionLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -401,6 +481,49 @@ void ClassicStyle::drawFlatRadioButton(const QStyleOptionButton &option, QPainte
         painter.drawRect(drawn.adjusted(-1, 0, 0, -1) & r.adjusted(0, 0, -1, -1));
     }
     painter.restore();
+}
+
+// A flat bevel is a shadow ring outside, the button face inside. Where the frame is a device
+// pixel wider than its rings on some side, at a fractional scale, that pixel takes the
+// colour behind the text, so that every side shows rings of the same width.
+void ClassicStyle::drawFlatBevels(const QStyleOptionFrame &frame, int bevels,
+                                  QPainter &painter) const
+{
+    const QPalette &colours = frame.palette;
+    for (int i = 0; i < bevels; ++i)
+        ring(painter, frame.rect, i, colours.color(i == 0 ? QPalette::Dark : QPalette::Button));
+    const DevicePixels device(painter);
+    const int in = bevels * device.lineWidth();
+    const QRect rings = device.snapped(frame.rect).adjusted(in, in, -in, -in);
+    const QRect content = device.snapped(frame.rect.adjusted(bevels, bevels, -bevels, -bevels));
+    const QRegion left = QRegion(rings) - QRegion(content);
+    for (const QRect &band : left)
+        device.fill(band, colours.base());
+}
+
+// The classic arrow glyph, 7 by 4 pixels, in the middle of its rectangle; a disabled one is
+// etched: a highlight arrow below and right of a shadow one. The caller shifts it while its
+// button is pressed.
+void ClassicStyle::drawArrow(PrimitiveElement element, const QStyleOption &option,
+                             QPainter &painter) const
+{
+    Glyph glyph = ArrowDown;
+    if (element == PE_IndicatorArrowUp)
+        glyph = ArrowUp;
+    else if (element == PE_IndicatorArrowLeft)
+        glyph = ArrowLeft;
+    else if (element == PE_IndicatorArrowRight)
+        glyph = ArrowRight;
+    const QSize size(int(glyph.front().size()), int(glyph.size()));
+    const QPoint at = option.rect.topLeft() + QPoint((option.rect.width() - size.width()) / 2,
+                                                     (option.rect.height() - size.height()) / 2);
+    const QPalette &colours = option.palette;
+    if (option.state & State_Enabled) {
+        pixels(painter, at, glyph, colours.color(QPalette::Active, QPalette::ButtonText));
+        return;
+    }
+    pixels(painter, at + QPoint(1, 1), glyph, colours.color(QPalette::Light));
+    pixels(painter, at, glyph, colours.color(QPalette::Dark));
 }
 
 void ClassicStyle::drawScrollBarPart(ControlElement element, const QStyleOption &option,
@@ -434,6 +557,31 @@ void ClassicStyle::drawScrollBarPart(ControlElement element, const QStyleOption 
     if (!usable)
         arrow.state &= ~State_Enabled;
     proxy()->drawPrimitive(direction, &arrow, &painter, widget);
+}
+
+// The message boxes' icons are built in, drawn for scale 1 and for twice the density.
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                                 const QWidget *widget) const
+{
+    const char *name = nullptr;
+    switch (icon) {
+    case SP_MessageBoxCritical:
+        name = "error";
+        break;
+    case SP_MessageBoxWarning:
+        name = "warning";
+        break;
+    case SP_MessageBoxInformation:
+        name = "information";
+        break;
+    case SP_MessageBoxQuestion:
+        name = "question";
+        break;
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    const QString file = QStringLiteral("box-%1-%2.png").arg(QLatin1String(name));
+    return PixelIcon({BuiltInPicture(file.arg(32)), BuiltInPicture(file.arg(64))});
 }
 
 // A selected row keeps its picture as it is; the selection colour lies behind it.

@@ -7,6 +7,7 @@
 
 class QStyleOptionButton;
 class QStyleOptionComboBox;
+class QStyleOptionFrame;
 
 namespace qm {
 
@@ -44,6 +45,8 @@ public:
                     const QWidget *widget) const override;
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returned) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
+                           const QWidget *widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
                          const QWidget *widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
@@ -52,12 +55,16 @@ public:
                        const QWidget *widget) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override;
     QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap &pixmap,
                                 const QStyleOption *option) const override;
 
 private:
     void drawScrollBarPart(ControlElement element, const QStyleOption &option, QPainter &painter,
                            const QWidget *widget) const;
+    void drawFlatBevels(const QStyleOptionFrame &frame, int bevels, QPainter &painter) const;
+    void drawArrow(PrimitiveElement element, const QStyleOption &option, QPainter &painter) const;
     void drawFlatRadioButton(const QStyleOptionButton &option, QPainter &painter) const;
     void drawComboBox(const QStyleOptionComboBox &option, QPainter &painter,
                       const QWidget *widget) const;

@@ -107,12 +107,20 @@ QFont ComboFont()
 // Drawn in the captions' own face, which holds every character of them, named alone and
 // without merging: with a second family, or with fallbacks for characters it lacks, the
 // toolkit would sort the system's fallback fonts and set up more font engines for it. A build
-// without that face draws them in the 隶书 mapping.
+// without that face draws them in the 隶书 mapping. Unsmoothed, as the classic desktop draws
+// its text: smoothed, the Kai face's thin strokes leave hardly a pixel in the captions' lime.
 QFont RadioFont()
 {
     const QString captions = CaptionFaceFamily();
     QFont f = font(captions.isEmpty() ? liFamily : captions, 16);
-    f.setStyleStrategy(QFont::NoFontMerging);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));
+    return f;
+}
+
+QFont TitleBarFont()
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    f.setBold(true);
     return f;
 }
 

@@ -18,5 +18,8 @@ QFont PaneFont();  // panes and list: 宋体, 13 px
 QFont PopupFont(); // menus, boxes and hints: 宋体, 12 px, the classic system font
 QFont ComboFont(); // drop-down list: 宋体, 12 px
 QFont RadioFont(); // radio buttons: 隶书, 16 px, from the captions' own face
+// The window manager's title bars draw in a font of their own, which no program can ask for:
+// the desktop's title font as the platform tells it, in bold, stands in for it.
+QFont TitleBarFont();
 
 } // namespace qm

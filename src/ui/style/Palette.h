@@ -18,6 +18,6 @@ inline const QColor ButtonHighlight{255, 255, 255};
 inline const QColor ButtonDarkShadow{64, 64, 64};
 inline const QColor Selection{10, 36, 106};
 inline const QColor InfoBackground{255, 255, 225};
-inline const QColor GridLine{192, 192, 192};
+inline const QColor GridLine = ButtonFace; // as a classic report list draws its grid
 
 } // namespace qm::Palette

@@ -4,6 +4,7 @@
 #include "TopicList.h"
 
 #include "ClassicStyle.h"
+#include "DevicePixels.h"
 #include "Fonts.h"
 #include "Palette.h"
 #include "ToolkitKeys.h"
@@ -123,25 +124,27 @@ int TopicList::rowHeight() const
     return RowDelegate::RowHeight(fontMetrics());
 }
 
-// Grid lines run through the whole list, below the last row too.
+// Grid lines run through the whole list, below the last row too, each as wide as a frame's
+// edge at any scale.
 void TopicList::paintGrid()
 {
     if (columns_ == 0)
         return;
     QPainter painter(viewport());
-    painter.setPen(Palette::GridLine);
+    const DevicePixels device(painter);
+    const auto line = [&](const QRect &r) { device.fill(device.line(r), Palette::GridLine); };
     const int height = viewport()->height();
     const int left = -horizontalOffset();
     int right = left;
     for (int c = 0; c < columns_; ++c) {
         right += columnWidth(c);
-        painter.drawLine(right - 1, 0, right - 1, height);
+        line(QRect(right - 1, 0, 1, height));
     }
     const int step = rowHeight();
     const int top = rowCount() > 0 ? visualRect(rows_.index(0, 0)).top() : 0;
     for (int y = top + step - 1; y < height; y += step) {
         if (y >= 0)
-            painter.drawLine(left, y, right - 1, y);
+            line(QRect(left, y, right - left, 1));
     }
 }
 

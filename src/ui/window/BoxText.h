@@ -15,4 +15,9 @@ inline constexpr qsizetype MaxBoxCharacters = 1000;
 // name is, with an ellipsis between, never splitting a character.
 QString BoxText(const QString &text);
 
+// A box's text with a place to break after each folder separator and after every 40
+// characters without a space, never inside a character: a path has no spaces to wrap at,
+// and a long one would run past the edge of the screen. The places are zero-width spaces.
+QString BreakableBoxText(const QString &text);
+
 } // namespace qm

@@ -4,7 +4,10 @@
 #include "MessageSink.h"
 
 #include "ApplicationTitle.h"
+#include "Fonts.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,25 +15,11 @@
 namespace qm {
 namespace {
 
-// A path has no spaces to wrap at: without a break after each folder separator, and within
-// a name too long for a line, a long one would run past the edge of the screen.
-QString wrappable(const QString &text)
-{
-    constexpr qsizetype LongestUnbroken = 40;
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        out.append(c);
-        run = c.isSpace() ? 0 : run + 1;
-        const bool separator = c == u'\\' || c == u'/';
-        if (separator || (run >= LongestUnbroken && !c.isHighSurrogate())) {
-            out.append(QChar(0x200B)); // zero-width space: a break, nothing drawn
-            run = 0;
-        }
-    }
-    return out;
-}
+// A title bar's icon and its minimize, maximize and close buttons, each with its gap, at 96
+// dots per inch, and the margins at the title's ends.
+constexpr int TitleBarButtons = 4;
+constexpr int TitleBarButtonWidth = 20;
+constexpr int TitleMargin = 6;
 
 // A box laid out and placed as the classic one: a text without an icon has equal margins on
 // both sides, and the box stands at the middle of its window.
@@ -48,11 +37,31 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event); // takes its final size
+        fitTitle();
         if (const QWidget *owner = parentWidget())
             move(owner->window()->frameGeometry().center() - rect().center());
     }
 
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            fitTitle(); // the toolkit sizes the box anew
+        return handled;
+    }
+
 private:
+    // A classic box is always wide enough for its caption: here for the title in the title
+    // bars' font beside the window's icon and its three buttons. The toolkit allows 50 pixels
+    // for them, measured in another font, and a window manager then shows no title at all.
+    void fitTitle()
+    {
+        const int needed = QFontMetrics(TitleBarFont()).horizontalAdvance(windowTitle()) +
+                           TitleBarButtons * TitleBarButtonWidth + 2 * TitleMargin;
+        if (width() < needed)
+            setFixedSize(needed, height());
+    }
+
     // The toolkit indents a text without an icon, as if one stood beside it: the text takes
     // the whole width instead, centred above the button.
     void dropIndent()
@@ -75,7 +84,7 @@ private:
 
 void show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
-    CentredBox box(icon, wrappable(text), parent);
+    CentredBox box(icon, BreakableBoxText(text), parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -4,20 +4,17 @@
 #include "Pictures.h"
 
 #include "JpegImage.h"
+#include "PixelIcon.h"
 
 #include <QFile>
-#include <QImageReader>
+#include <cmath>
 
 namespace qm {
 namespace {
 
-// Read as the PNG it is, by the toolkit's own reader: a reader that may detect the format
-// first loads every image plugin to ask whether it reads PNG.
 QImage fromResource(const QString &name)
 {
-    QImageReader reader(QStringLiteral(":/pictures/") + name, "PNG");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return BuiltInPicture(name);
 }
 
 std::optional<QImage> jpegResource(const QString &name)
@@ -38,9 +35,14 @@ QImage Background()
     return jpegResource(QStringLiteral("background.jpg")).value_or(QImage());
 }
 
-QImage ExitPicture()
+QImage ExitPicture(qreal devicePixelRatio)
 {
-    return fromResource(QStringLiteral("exit-32.png"));
+    const QList<QImage> drawings{fromResource(QStringLiteral("exit-32.png")),
+                                 fromResource(QStringLiteral("exit-64.png"))};
+    const int side = int(std::lround(drawings.first().width() * devicePixelRatio));
+    QImage picture = PixelDrawing(drawings, QSize(side, side));
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }
 
 QIcon ApplicationIcon()
@@ -57,8 +59,8 @@ QIcon ApplicationIcon()
 ImageList::ImageList()
 {
     for (int i = 0; i < 4; ++i)
-        icons_.append(
-            QIcon(QPixmap::fromImage(fromResource(QStringLiteral("imagelist-%1.png").arg(i)))));
+        icons_.append(PixelIcon({fromResource(QStringLiteral("imagelist-%1.png").arg(i)),
+                                 fromResource(QStringLiteral("imagelist-%1-32.png").arg(i))}));
 }
 
 } // namespace qm

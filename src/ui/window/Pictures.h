@@ -12,8 +12,8 @@
 namespace qm {
 
 namespace BuiltIn {
-QImage Background();  // 800 x 600, the window's design
-QImage ExitPicture(); // 32 x 32
+QImage Background();                        // 800 x 600, the window's design
+QImage ExitPicture(qreal devicePixelRatio); // 32 x 32 layout pixels, crisp at that scale
 QIcon ApplicationIcon();
 } // namespace BuiltIn
 

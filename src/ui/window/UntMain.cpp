@@ -91,7 +91,7 @@ void TfrmMain::buildLayout()
     Bevel1 = place(sunkenBevel(this), figures::Bevel1);
     Bevel2 = place(sunkenBevel(this), figures::Bevel2);
     imgExit = place(new qm::PictureBox(Fit::Natural, this), figures::Exit);
-    imgExit->setPicture(qm::BuiltIn::ExitPicture());
+    imgExit->setPicture(qm::BuiltIn::ExitPicture(imgExit->devicePixelRatioF()));
     imgExit->setCursor(Qt::PointingHandCursor);
     imgExit->setToolTip(QStringLiteral("退出"));
 

@@ -261,8 +261,12 @@ private Q_SLOTS:
         combo.clearEntries();
         combo.addEntry("again");
         QCOMPARE(changes.count(), 2);
-        QCOMPARE(combo.maxVisibleItems(), 8);
-        QVERIFY(!combo.isEditable());
+        // Nothing can be typed into it: only its entries are chosen.
+        combo.setFocus();
+        const QString shown = combo.currentText();
+        QTest::keyClicks(&combo, QStringLiteral("zz"));
+        QCOMPARE(combo.currentText(), shown);
+        QCOMPARE(changes.count(), 2);
 
         // Entries rebuilt from code select nothing, also once the list is opened, and
         // entries added without a clear go after the others.

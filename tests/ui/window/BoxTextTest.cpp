@@ -3,6 +3,7 @@
 
 #include "BoxText.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -15,6 +16,25 @@ QString longPath(const QString &fill)
     return QStringLiteral("Cannot open file /home/a/doc/new/") +
            fill.repeated(qm::MaxBoxCharacters) + QStringLiteral("/end.txt.");
 }
+
+// The characters of a text, each outside the basic plane counted once; none may be half of
+// one.
+qsizetype characters(const QString &text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool high = text.at(i).isHighSurrogate(), low = text.at(i).isLowSurrogate();
+        if (low && (i == 0 || !text.at(i - 1).isHighSurrogate()))
+            return -1;
+        if (high && (i + 1 == text.size() || !text.at(i + 1).isLowSurrogate()))
+            return -1;
+        count += !low;
+    }
+    return count;
+}
+
+const QChar BreakHere(0x200B);
+const QString Far = QStringLiteral("\U00020000"); // 𠀀, four bytes in GB18030
 
 } // namespace
 
@@ -58,6 +78,39 @@ private Q_SLOTS:
         QVERIFY(!shown.at(at + 1).isLowSurrogate());
         if (text.startsWith(QStringLiteral("Cannot")))
             QVERIFY(shown.startsWith(QStringLiteral("Cannot open file /home/a/doc/new/")));
+    }
+
+    void breaksLongRunsBetweenCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("longestRun"); // characters without a space or a break
+        QTest::newRow("short") << QStringLiteral("File not found.") << 6;
+        QTest::newRow("a name of Latin letters") << QString(100, u'A') << 40;
+        QTest::newRow("a name of Chinese") << QStringLiteral("标").repeated(100) << 40;
+        QTest::newRow("characters outside the basic plane") << Far.repeated(100) << 40;
+        QTest::newRow("one of them across the 40th unit")
+            << QStringLiteral("x") + Far.repeated(60) << 40;
+        QTest::newRow("one of them as the 40th character")
+            << QString(39, u'x') + Far + QString(10, u'y') << 40;
+        QTest::newRow("a path") << QStringLiteral("Cannot open file /home/a/") + Far.repeated(3) +
+                                       QStringLiteral("/end.txt.")
+                                << 8;
+    }
+
+    // Every character is shown whole and once: the break marks alone are added, never inside
+    // a character, and no run without a space or a break is longer than 40 characters.
+    void breaksLongRunsBetweenCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, longestRun);
+        const QString shown = qm::BreakableBoxText(text);
+        QCOMPARE(QString(shown).remove(BreakHere), text);
+        QCOMPARE(characters(shown), characters(text) + shown.count(BreakHere));
+        qsizetype longest = 0;
+        static const QRegularExpression breaks(QStringLiteral("[\\x{200B}\\s]"));
+        for (const QString &run : shown.split(breaks))
+            longest = std::max(longest, characters(run));
+        QCOMPARE(longest, qsizetype(longestRun));
     }
 };
 

@@ -5,11 +5,14 @@
 #include "CollectionLayout.h"
 #include "WindowFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QFontInfo>
-#include <QScrollBar>
+#include <QPainter>
 #include <QTest>
+#include <QToolTip>
+#include <QWindow>
 #include <filesystem>
+#include <functional>
 
 using namespace qmtest;
 
@@ -43,6 +46,21 @@ bool near(QColor drawn, QColor expected)
     return std::abs(drawn.red() - expected.red()) < 30 &&
            std::abs(drawn.green() - expected.green()) < 30 &&
            std::abs(drawn.blue() - expected.blue()) < 30;
+}
+
+// How many rows of `area` hold a pixel of ink.
+int inkHeight(const QImage &image, const QRect &area, const std::function<bool(QColor)> &ink)
+{
+    int top = -1, bottom = -1;
+    for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
+        for (int x = area.left(); x <= area.right() && x < image.width(); ++x) {
+            if (ink(image.pixelColor(x, y))) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    return top < 0 ? 0 : bottom - top + 1;
 }
 
 QStringList titles(std::initializer_list<const char *> list)
@@ -138,20 +156,136 @@ private Q_SLOTS:
             QVERIFY2(count >= share * inside.width() * inside.height(), name);
         }
 
-        QCOMPARE(w.imgExit->toolTip(), QStringLiteral("退出"));
-        QCOMPARE(w.imgExit->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(w.comPage->maxVisibleItems(), 8);
         QVERIFY(w.RichEdit1->isReadOnly() && w.RichEdit2->isReadOnly());
-        QCOMPARE(QFontInfo(w.RichEdit1->font()).family(),
-                 QFontInfo(QFont(QStringLiteral("宋体"))).family());
-        QCOMPARE(w.RichEdit1->font().pixelSize(), 13);
-        QCOMPARE(w.optHome->font().pixelSize(), 16);
-        QCOMPARE(w.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(!w.RichEdit1->verticalScrollBar()->isEnabled());
-        QCOMPARE(w.RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(w.ListView1->isHeaderHidden());
         QCOMPARE(w.ListView1->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(w.ListView1->selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+
+    // The layout's fonts, read from the glyphs drawn: each control's text as tall as the
+    // layout's font draws it at the layout's size.
+    void fontsAsDrawn()
+    {
+        WindowFixture h(writeForum);
+        TfrmMain &w = *h.window;
+        w.RichEdit1->setPaneText(QStringLiteral("国"));
+        QVERIFY(h.showActive());
+        w.ListView1->setFocus(); // no caret in the pane, no selection in the drop-down
+        QTRY_VERIFY(w.ListView1->hasFocus());
+        const QColor lime(0, 255, 0);
+        const struct
+        {
+            const char *name;
+            QWidget *control;
+            QRect area; // where the text stands in the control
+            QString text;
+            const char *family;
+            int pixels;
+            std::function<bool(QColor)> ink;
+        } controls[] = {
+            {"upper pane",
+             w.RichEdit1->viewport(),
+             {0, 0, 60, 20},
+             QStringLiteral("国"),
+             "宋体",
+             13,
+             [](QColor c) { return c.lightness() < 100; }},
+            {"drop-down",
+             w.comPage,
+             {2, 2, 80, 16},
+             QStringLiteral("第1页"),
+             "宋体",
+             12,
+             [](QColor c) { return c.lightness() < 100; }},
+            {"大陆",
+             w.optHome,
+             {17, 0, 40, 17},
+             QStringLiteral("大陆"),
+             "隶书",
+             16,
+             [lime](QColor c) { return c == lime; }},
+        };
+        for (const auto &[name, control, area, text, family, pixels, ink] : controls) {
+            QFont font{QString::fromUtf8(family)};
+            font.setPixelSize(pixels);
+            font.setStyleStrategy(QFont::NoAntialias);
+            QImage sample(100, 40, QImage::Format_RGB32);
+            sample.fill(Qt::white);
+            QPainter painter(&sample);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(4, 30, text);
+            painter.end();
+            const int expected =
+                inkHeight(sample, sample.rect(), [](QColor c) { return c.lightness() < 100; });
+            const int drawn = inkHeight(control->grab().toImage(), area, ink);
+            QVERIFY2(expected > 0 && drawn == expected,
+                     qPrintable(QStringLiteral("%1: %2 pixels tall, not %3")
+                                    .arg(QString::fromUtf8(name))
+                                    .arg(drawn)
+                                    .arg(expected)));
+        }
+    }
+
+    // The open drop-down list shows eight of the eighteen pages and scrolls for more.
+    void openListShowsEightEntries()
+    {
+        WindowFixture h(writeForum);
+        TfrmMain &w = *h.window;
+        QVERIFY(h.showActive());
+        w.comPage->showPopup();
+        QWidget *list = w.comPage->view()->viewport();
+        QTRY_VERIFY(list->isVisible());
+        const QImage drawn = list->grab().toImage();
+        int entries = 0;
+        bool inEntry = false;
+        for (int y = 0; y < drawn.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < drawn.width() && !ink; ++x)
+                ink = drawn.pixelColor(x, y) != drawn.pixelColor(0, y);
+            entries += ink && !inEntry;
+            inEntry = ink;
+        }
+        w.comPage->hidePopup();
+        QCOMPARE(entries, 8);
+    }
+
+    // The upper pane's scroll bar is there with nothing to scroll, its arrows greyed, and
+    // turns usable with a text taller than the pane; a line too long for the pane wraps and
+    // no scroll bar appears below the text.
+    void paneScrollBars()
+    {
+        WindowFixture h(writeForum);
+        TfrmMain &w = *h.window;
+        QVERIFY(h.showActive());
+        const QRect bar(w.RichEdit1->width() - 18, 2, 16, w.RichEdit1->height() - 4);
+        const auto count = [&](const QRect &area, const std::function<bool(QColor)> &which) {
+            const QImage drawn = w.RichEdit1->grab().toImage();
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    n += which(drawn.pixelColor(x, y));
+            return n;
+        };
+        const auto face = [](QColor c) { return c == QColor(212, 208, 200); };
+        const auto black = [](QColor c) { return c == QColor(Qt::black); };
+        QVERIFY(count(bar, face) > bar.width() * bar.height() / 4);
+        QCOMPARE(count(bar, black), 0);
+        w.RichEdit1->setPaneText(QString(2000, u'x'));
+        QTRY_VERIFY(count(bar, black) > 0);
+        const QRect below(2, w.RichEdit1->height() - 18, bar.left() - 2, 16);
+        QCOMPARE(count(below, face), 0);
+    }
+
+    // Resting the pointer on the exit picture shows the hint 退出 and the hand.
+    void exitPictureHint()
+    {
+        WindowFixture h(writeForum);
+        TfrmMain &w = *h.window;
+        QVERIFY(h.showActive());
+        QTest::mouseMove(w.imgExit, QPoint(16, 16));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("退出"));
+        QCOMPARE(w.windowHandle()->cursor().shape(), Qt::PointingHandCursor);
     }
 
     // The collection's picture, 100 x 50, drawn stretched over the whole window without
