@@ -131,7 +131,7 @@ private:
         }
         if (!S_ISREG(st.st_mode))
             throw IoFailure(IoCode::AccessDenied);
-        return openFile(name);
+        return find(name);
     }
 
     void follow(const std::string &name)
@@ -165,15 +165,13 @@ private:
         entered_.push_back(std::move(next));
     }
 
-    FileDescriptor openFile(const std::string &name)
+    // Made a link or a FIFO since it was looked at, it is found as that and refused there.
+    FileDescriptor find(const std::string &name)
     {
-        int fd;
-        do {
-            fd = openat(current(), name.c_str(), ReadOpenFlags | O_NOFOLLOW);
-        } while (fd < 0 && errno == EINTR);
-        if (fd < 0) // ELOOP: made a link since it was looked at
-            throw IoFailure(errno == ELOOP ? IoCode::AccessDenied : IoCodeFromErrno(errno));
-        return FileDescriptor(fd);
+        FileDescriptor file(openat(current(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!file)
+            throw IoFailure(IoCodeFromErrno(errno));
+        return file;
     }
 
     const FileDescriptor &folder_;
