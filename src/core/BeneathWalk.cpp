@@ -3,9 +3,9 @@
 
 #include "BeneathWalk.h"
 
+#include "CaseLookups.h"
 #include "FileAccess.h"
 #include "IoFailure.h"
-#include "NativePath.h"
 
 #include <cerrno>
 #include <climits>
@@ -116,7 +116,7 @@ private:
         if (fstatat(current(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT)
                 throw IoFailure(IoCodeFromErrno(errno));
-            auto found = FindIgnoringCase(current(), name);
+            auto found = lookups_.find(current(), name);
             if (!found || fstatat(current(), found->c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
                 throw IoFailure(last ? IoCode::FileNotFound : IoCode::PathNotFound);
             name = std::move(*found);
@@ -179,6 +179,7 @@ private:
     std::vector<std::string> pending_;    // components still to walk, the next one last
     std::optional<std::size_t> above_;    // above the folder: how much of its real path is walked
     std::optional<std::vector<std::string>> realPath_;
+    CaseLookups lookups_;
     int links_ = 0;
 };
 
