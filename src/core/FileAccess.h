@@ -21,7 +21,9 @@ inline constexpr std::size_t MaxCollectionFileBytes = 64u << 20;
 // IoFailure with the program's codes: 2 missing file, 3 missing folder or an unknown
 // DataRoot, 4 too many open files, 5 access denied (a folder, device, pipe or socket; a
 // path whose collection part contains ".."; a link that leaves the collection folder, refused
-// before anything outside is opened), 123 a NUL byte in the path, 206 a path over 259 bytes.
+// before anything outside is opened), 40 a link loop or a path that needs more links or more
+// folders looked in ignoring letter case than one open allows, 123 a NUL byte in the path,
+// 206 a path over 259 bytes.
 // Raises FileTooLarge for a file over MaxCollectionFileBytes. Nothing but a regular file is
 // ever opened: a FIFO or a device is found and refused without being opened.
 FileDescriptor OpenForReading(const CollectionPath &path);
