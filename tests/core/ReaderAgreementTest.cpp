@@ -236,13 +236,14 @@ Bytes longCategoryIndex(std::size_t size)
     return index + "999,Last\r\nlast body";
 }
 
-// A body that no marker ends, in lines of every length with breaks and stray CRs.
+// A body that no marker ends, in lines of every length with stray CRs and now and then a
+// break, which the plain reader replaces one at a time from the start.
 Bytes longMessage(std::size_t size)
 {
     Bytes page = "<html>\r\nAsked by Li:<p>\r\nIn answer to Wu:<p>\r\n";
     for (int i = 0; page.size() < size; ++i)
-        page +=
-            Bytes(std::size_t(i % 300), char('a' + i % 26)) + "<br>" + (i % 7 ? "" : "\r") + "\r\n";
+        page += Bytes(std::size_t(i % 300), char('a' + i % 26)) + (i % 100 ? "" : "<br>") +
+                (i % 7 ? "" : "\r") + "\r\n";
     return page + "end";
 }
 
