@@ -4,6 +4,7 @@
 #include "FolderNames.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -55,10 +56,16 @@ std::optional<FolderNames> FolderNames::Read(int folder)
         return std::nullopt;
     }
     FolderNames names;
-    while (const dirent *entry = readdir(dir.get())) {
+    for (;;) {
+        errno = 0;
+        const dirent *entry = readdir(dir.get());
+        if (!entry)
+            break;
         names.starts_.push_back(names.names_.size());
         names.names_.append(entry->d_name, std::strlen(entry->d_name) + 1);
     }
+    if (errno != 0) // part of a listing would be kept as if it were all
+        return std::nullopt;
     std::sort(names.starts_.begin(), names.starts_.end(),
               [&](std::size_t a, std::size_t b) { return ordered(names.at(a), names.at(b)); });
     return names;
