@@ -4,6 +4,7 @@
 #include "DisplayPlatform.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <xcb/xcb.h>
 
@@ -27,12 +28,23 @@ bool isX11(std::string_view platform)
     return platform == "xcb" || platform.starts_with("xcb:");
 }
 
+struct Disconnect
+{
+    void operator()(xcb_connection_t *connection) const { xcb_disconnect(connection); }
+};
+using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
+
+// An X server that resets when its last client leaves (Xvfb, a bare xinit session) would
+// reset as the probe left, just while the toolkit connects, and the toolkit aborts. So the
+// probe's connection stays open until the process ends, long after the toolkit has its own.
 bool answers(const char *display)
 {
-    xcb_connection_t *connection = xcb_connect(display, nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return connected;
+    Connection connection(xcb_connect(display, nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0)
+        return false;
+    static Connection held;
+    held = std::move(connection);
+    return true;
 }
 
 } // namespace

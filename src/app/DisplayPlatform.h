@@ -25,7 +25,7 @@ void ChooseDisplayPlatform();
 
 // The X display that the chosen platform would open and that does not answer, or nothing
 // when it answers or another platform is chosen. The toolkit aborts on such a display, so
-// the program asks first.
+// the program asks first; the connection that asked stays open until the process ends.
 std::optional<std::string> UnreachableXDisplay();
 
 } // namespace qm

@@ -3,9 +3,9 @@
 
 #include "BeneathWalk.h"
 
+#include "CaseLookups.h"
 #include "FileAccess.h"
 #include "IoFailure.h"
-#include "NativePath.h"
 
 #include <cerrno>
 #include <climits>
@@ -116,7 +116,7 @@ private:
         if (fstatat(current(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT)
                 throw IoFailure(IoCodeFromErrno(errno));
-            auto found = FindIgnoringCase(current(), name);
+            auto found = lookups_.find(current(), name);
             if (!found || fstatat(current(), found->c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
                 throw IoFailure(last ? IoCode::FileNotFound : IoCode::PathNotFound);
             name = std::move(*found);
@@ -131,7 +131,7 @@ private:
         }
         if (!S_ISREG(st.st_mode))
             throw IoFailure(IoCode::AccessDenied);
-        return openFile(name);
+        return find(name);
     }
 
     void follow(const std::string &name)
@@ -165,15 +165,13 @@ private:
         entered_.push_back(std::move(next));
     }
 
-    FileDescriptor openFile(const std::string &name)
+    // Made a link or a FIFO since it was looked at, it is found as that and refused there.
+    FileDescriptor find(const std::string &name)
     {
-        int fd;
-        do {
-            fd = openat(current(), name.c_str(), ReadOpenFlags | O_NOFOLLOW);
-        } while (fd < 0 && errno == EINTR);
-        if (fd < 0) // ELOOP: made a link since it was looked at
-            throw IoFailure(errno == ELOOP ? IoCode::AccessDenied : IoCodeFromErrno(errno));
-        return FileDescriptor(fd);
+        FileDescriptor file(openat(current(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!file)
+            throw IoFailure(IoCodeFromErrno(errno));
+        return file;
     }
 
     const FileDescriptor &folder_;
@@ -181,6 +179,7 @@ private:
     std::vector<std::string> pending_;    // components still to walk, the next one last
     std::optional<std::size_t> above_;    // above the folder: how much of its real path is walked
     std::optional<std::vector<std::string>> realPath_;
+    CaseLookups lookups_;
     int links_ = 0;
 };
 

@@ -3,9 +3,9 @@
 
 #include "CollectionFolder.h"
 
+#include "CaseLookups.h"
 #include "FileAccess.h"
 #include "IoFailure.h"
-#include "NativePath.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -39,7 +39,7 @@ FileDescriptor openDataRoot(const std::string &top)
 FileDescriptor openIgnoringCase(const std::string &top, const std::string &name)
 {
     const FileDescriptor root = openDataRoot(top);
-    const auto found = FindIgnoringCase(root.get(), name);
+    const auto found = CaseLookups().find(root.get(), name);
     if (!found)
         throw IoFailure(IoCode::PathNotFound);
     FileDescriptor folder(openat(root.get(), found->c_str(), FolderFlags));

@@ -12,7 +12,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <linux/openat2.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -20,17 +22,17 @@
 namespace qm {
 namespace {
 
-// The usual open: the kernel resolves the rest beneath the folder's descriptor and refuses
-// any link that would leave it, before opening anything. No descriptor where it refuses or
+// The usual way: the kernel finds the file beneath the folder's descriptor and refuses any
+// link that would leave it, without opening anything. No descriptor where it refuses or
 // fails: a name in another letter case, a link that leaves and comes back, a kernel before
 // 5.6. The walk then decides, from the same descriptor.
-FileDescriptor openBeneathByKernel(const CollectionFolder &folder)
+FileDescriptor findBeneathByKernel(const CollectionFolder &folder)
 {
     static std::atomic<bool> unsupported{false};
     if (unsupported.load(std::memory_order_relaxed))
         return {};
     open_how how{};
-    how.flags = ReadOpenFlags;
+    how.flags = O_PATH | O_CLOEXEC;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
     int fd;
     do {
@@ -40,20 +42,6 @@ FileDescriptor openBeneathByKernel(const CollectionFolder &folder)
     if (fd < 0 && errno == ENOSYS)
         unsupported.store(true, std::memory_order_relaxed);
     return FileDescriptor(fd);
-}
-
-// Only regular files are read: a folder, a device or a pipe would never end a line.
-void requireRegularFile(const FileDescriptor &file, const CollectionPath &path)
-{
-    struct stat st
-    {
-    };
-    if (fstat(file.get(), &st) != 0)
-        throw IoFailure(IoCodeFromErrno(errno));
-    if (!S_ISREG(st.st_mode))
-        throw IoFailure(IoCode::AccessDenied);
-    if (std::size_t(st.st_size) > MaxCollectionFileBytes)
-        throw FileTooLarge(path, MaxCollectionFileBytes);
 }
 
 } // namespace
@@ -97,11 +85,34 @@ FileDescriptor OpenForReading(const CollectionPath &path)
         throw IoFailure(IoCode::AccessDenied);
 
     const CollectionFolder folder = OpenCollectionFolder(path.root, rest);
-    FileDescriptor file = openBeneathByKernel(folder);
-    if (!file)
-        file = WalkBeneath(folder.folder, folder.beneath);
-    requireRegularFile(file, path);
-    return file;
+    FileDescriptor found = findBeneathByKernel(folder);
+    if (!found)
+        found = WalkBeneath(folder.folder, folder.beneath);
+    return OpenFoundFile(found, path);
+}
+
+// Opening a FIFO releases a writer waiting on it, and opening a device runs its driver: the
+// type is read from the descriptor that found the file, and the same file is then opened
+// through that descriptor, never by its name again.
+FileDescriptor OpenFoundFile(const FileDescriptor &found, const CollectionPath &path)
+{
+    struct stat st
+    {
+    };
+    if (fstat(found.get(), &st) != 0)
+        throw IoFailure(IoCodeFromErrno(errno));
+    if (!S_ISREG(st.st_mode))
+        throw IoFailure(IoCode::AccessDenied);
+    if (std::size_t(st.st_size) > MaxCollectionFileBytes)
+        throw FileTooLarge(path, MaxCollectionFileBytes);
+    const std::string self = "/proc/self/fd/" + std::to_string(found.get());
+    int fd;
+    do {
+        fd = open(self.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw IoFailure(IoCodeFromErrno(errno));
+    return FileDescriptor(fd);
 }
 
 } // namespace qm

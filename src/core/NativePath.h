@@ -5,7 +5,6 @@
 
 #include "CollectionPath.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,10 +22,5 @@ std::string NativeRest(BytesView rest);
 // True when any component of a collection part converted by NativeRest is "..": '.' and
 // '/' convert to themselves and no other character holds their bytes.
 bool NativeRestClimbsOut(std::string_view nativeRest);
-
-// The entry of the open folder `folder` that equals `name` ignoring ASCII letter case, as
-// the system the collections come from does; the smallest such name when there are
-// several, so the choice does not depend on the folder's order.
-std::optional<std::string> FindIgnoringCase(int folder, const std::string &name);
 
 } // namespace qm

@@ -18,6 +18,9 @@ namespace qm {
 class TextFile
 {
 public:
+    // The bytes each read of the file brings into the buffer.
+    static constexpr std::size_t BufferSize = 64 * 1024;
+
     // Opens the file; raises IoFailure when it cannot.
     explicit TextFile(const CollectionPath &path);
     // The file, or nothing when it cannot be opened: for readers that pass over a missing
@@ -39,7 +42,6 @@ public:
 private:
     bool fill();
 
-    static constexpr std::size_t BufferSize = 64 * 1024;
     FileDescriptor file_;
     CollectionPath path_; // named when the file turns out too large
     std::unique_ptr<char[]> buffer_;

@@ -36,7 +36,6 @@ void preferLargePages(Bytes &buffer)
 // or a file that grew) through a small buffer, so that the large one is never copied to grow.
 ssize_t readPiece(int fd, Bytes &content, std::size_t expected)
 {
-    constexpr std::size_t Piece = 256 * 1024;
     const std::size_t have = content.size();
     if (have >= expected) {
         char extra[64 * 1024];
@@ -45,7 +44,7 @@ ssize_t readPiece(int fd, Bytes &content, std::size_t expected)
             content.append(extra, std::size_t(n));
         return n;
     }
-    content.resize(have + std::min(Piece, expected - have));
+    content.resize(have + std::min(WholeFilePieceBytes, expected - have));
     const ssize_t n = ::read(fd, content.data() + have, content.size() - have);
     content.resize(have + std::size_t(std::max<ssize_t>(n, 0)));
     return n;

@@ -10,6 +10,10 @@
 
 namespace qm {
 
+// The bytes each read brings in while the file is no longer than its size said; the search
+// for an end byte goes a piece at a time.
+inline constexpr std::size_t WholeFilePieceBytes = 256 * 1024;
+
 // Reads a whole file through the collection's file operations. Raises IoFailure when the
 // file cannot be opened, and FileTooLarge when it holds or grows to more than `limit`
 // bytes (never more than MaxCollectionFileBytes), so that a huge file never takes all

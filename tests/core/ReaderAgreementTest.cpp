@@ -9,8 +9,10 @@
 #include "ForumIndexReader.h"
 #include "ForumPageWriter.h"
 #include "MessageReader.h"
+#include "PieceEdges.h"
 #include "ReferenceReaders.h"
 #include "TempTree.h"
+#include "WholeFile.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -89,48 +91,61 @@ Bytes randomFile(std::mt19937 &random, const std::vector<Bytes> &pieces)
     return text;
 }
 
+// A file as a failure shows it: whole when it is short.
+std::string shown(const Bytes &content)
+{
+    constexpr std::size_t Shown = 2000;
+    if (content.size() <= Shown)
+        return testing::PrintToString(content);
+    return testing::PrintToString(content.substr(0, Shown)) + "... of " +
+           std::to_string(content.size()) + " bytes";
+}
+
+// Each check reads `content` with the fast reader and `plain`, by default the same file, with
+// the plain one.
 class ReaderAgreement : public ::testing::Test
 {
 protected:
-    void expectSameForum(const Bytes &content)
+    void expectSameForum(const Bytes &content, const Bytes *plain = nullptr)
     {
         const CollectionPath page = tree.put(layout::ForumPage(1), content);
+        const CollectionPath other = plain ? tree.put(layout::ForumPage(2), *plain) : page;
         for (const bool linkTitles : {false, true}) {
             linkTitles ? ReadIndex2(*fast, page) : ReadIndex(*fast, page);
-            qmref::ReadForumPage(*slow, page, linkTitles);
-            ASSERT_EQ(fast->ForumTopicCount, slow->ForumTopicCount)
-                << testing::PrintToString(content);
+            qmref::ReadForumPage(*slow, other, linkTitles);
+            ASSERT_EQ(fast->ForumTopicCount, slow->ForumTopicCount) << shown(content);
             for (int slot = 1; slot <= decltype(Global::ForumTopics)::Capacity; ++slot) {
                 const LinkQues &a = fast->ForumTopics[slot], &b = slow->ForumTopics[slot];
                 ASSERT_EQ(std::tie(a.Title, a.QuestionId, a.ReplyId),
                           std::tie(b.Title, b.QuestionId, b.ReplyId))
-                    << "slot " << slot << " of " << testing::PrintToString(content);
+                    << "slot " << slot << " of " << shown(content);
             }
         }
     }
 
-    void expectSameCategory(const Bytes &content)
+    void expectSameCategory(const Bytes &content, const Bytes *plain = nullptr)
     {
         const CollectionPath index = tree.put(layout::CategoryIndex("c"), content);
+        const CollectionPath other = plain ? tree.put(layout::CategoryIndex("d"), *plain) : index;
         ReadIndex1(*fast, index);
-        qmref::ReadCategoryIndex(*slow, index);
-        ASSERT_EQ(fast->CategoryItemCount, slow->CategoryItemCount)
-            << testing::PrintToString(content);
+        qmref::ReadCategoryIndex(*slow, other);
+        ASSERT_EQ(fast->CategoryItemCount, slow->CategoryItemCount) << shown(content);
         for (int slot = 1; slot <= decltype(Global::CategoryItems)::Capacity; ++slot) {
             const GBQues &a = fast->CategoryItems[slot], &b = slow->CategoryItems[slot];
             ASSERT_EQ(std::tie(a.Title, a.FileName, a.Summary),
                       std::tie(b.Title, b.FileName, b.Summary))
-                << "slot " << slot << " of " << testing::PrintToString(content);
+                << "slot " << slot << " of " << shown(content);
         }
     }
 
-    void expectSameMessage(const Bytes &content)
+    void expectSameMessage(const Bytes &content, const Bytes *plain = nullptr)
     {
         tree.put(layout::MessagePage("m"), content);
+        tree.put(layout::MessagePage("n"), plain ? *plain : content);
         for (const MessagePart part : {MessagePart::Question, MessagePart::Reply})
             ASSERT_EQ(ReadMessage(tree.dataRoot(), "m", part),
-                      qmref::ReadMessage(tree.dataRoot(), "m", part))
-                << testing::PrintToString(content);
+                      qmref::ReadMessage(tree.dataRoot(), "n", part))
+                << shown(content);
     }
 
     qmtest::TempTree tree;
@@ -186,6 +201,50 @@ Bytes forumLine(std::mt19937 &random)
     if (chance(6))
         line.insert(random() % (line.size() + 1), pick(random, ForumPieces));
     return line + pick(random, {"\r\n", "\r\n", "\r\n", "\n", "\r\r\n"});
+}
+
+// Files of each format a little over two of the whole-file reader's pieces, every byte of
+// which shows in what the readers give: records of long lines all the way, fewer than the
+// tables' slots, and a last byte that counts.
+
+// Answered topics of long titles, then an item line that would commit the last of them and
+// one byte: the line is examined only when that byte is read.
+Bytes longForumPage(std::size_t size)
+{
+    std::vector<std::string> lines{"<ul>"};
+    for (std::size_t i = 0, bytes = 0; bytes < size; ++i) {
+        const std::string q = std::to_string(2 * i), r = std::to_string(2 * i + 1);
+        for (std::string line :
+             {qmtest::forum::MessageLine(q, Bytes(400, char('a' + i % 26)), true, "Li"),
+              qmtest::forum::MessageLine(r, "Re", false, "Wu"), qmtest::forum::EndLine(r),
+              qmtest::forum::EndLine(q)}) {
+            bytes += line.size() + 2;
+            lines.push_back(std::move(line));
+        }
+    }
+    lines.push_back(qmtest::forum::MessageLine("last", "Last", true, "Li"));
+    return qmtest::forum::Lines(lines) + "x";
+}
+
+// Records of one long body line each, which is the summary; the last has no end line.
+Bytes longCategoryIndex(std::size_t size)
+{
+    Bytes index;
+    for (int i = 1; index.size() < size; ++i)
+        index += std::to_string(i) + ",Item " + std::to_string(i) + "\r\n" +
+                 Bytes(2450, char('a' + i % 26)) + "\r\nEND>\r\n";
+    return index + "999,Last\r\nlast body";
+}
+
+// A body that no marker ends, in lines of every length with stray CRs and now and then a
+// break, which the plain reader replaces one at a time from the start.
+Bytes longMessage(std::size_t size)
+{
+    Bytes page = "<html>\r\nAsked by Li:<p>\r\nIn answer to Wu:<p>\r\n";
+    for (int i = 0; page.size() < size; ++i)
+        page += Bytes(std::size_t(i % 300), char('a' + i % 26)) + (i % 100 ? "" : "<br>") +
+                (i % 7 ? "" : "\r") + "\r\n";
+    return page + "end";
 }
 
 } // namespace
@@ -255,4 +314,38 @@ TEST_F(ReaderAgreement, LongCategoryIndexes)
     }
     expectSameCategory(index);
     expectSameCategory(index + "\r\n  \r\n\t\r\n");
+}
+
+// A Ctrl-Z ends the file wherever a read piece puts it, inside a line or opening one: at each
+// piece's edge the fast readers give what the plain ones give for the file cut there, and for
+// the same file. (No forum page shows its last byte: the line that ends the file is never
+// examined.)
+TEST_F(ReaderAgreement, CtrlZAtEveryPieceEdge)
+{
+    using Check = std::function<void(const Bytes &, const Bytes *)>;
+    const Check forum = [this](const Bytes &f, const Bytes *p) { expectSameForum(f, p); };
+    const Check category = [this](const Bytes &f, const Bytes *p) { expectSameCategory(f, p); };
+    const Check message = [this](const Bytes &f, const Bytes *p) { expectSameMessage(f, p); };
+    const std::size_t size = 2 * WholeFilePieceBytes + 1000;
+    const struct
+    {
+        const char *name;
+        Bytes content;
+        const Check &check;
+    } formats[] = {
+        {"forum page", longForumPage(size), forum},
+        {"category index", longCategoryIndex(size), category},
+        {"message page", longMessage(size), message},
+    };
+    for (const auto &format : formats)
+        for (const qmtest::PieceEdge &edge : qmtest::PieceEdges(format.content.size()))
+            for (const bool opensLine : {false, true}) {
+                SCOPED_TRACE(std::string(format.name) + ", Ctrl-Z at " + edge.name +
+                             (opensLine ? ", opening a line" : ""));
+                fast = std::make_unique<Global>(); // each case on empty tables
+                slow = std::make_unique<Global>();
+                const qmtest::CtrlZFile file = qmtest::CtrlZAt(format.content, edge.at, opensLine);
+                format.check(file.ended, &file.cut);
+                format.check(file.ended, nullptr);
+            }
 }

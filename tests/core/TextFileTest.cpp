@@ -3,7 +3,9 @@
 
 #include "TextFile.h"
 
+#include "PieceEdges.h"
 #include "TempTree.h"
+#include "WholeFile.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -77,6 +79,23 @@ TEST(TextFile, LongLinesAcrossTheBuffer)
     EXPECT_EQ(linesOf(Bytes(65536, 'b') + "\x1A"
                                           "tail"),
               Lines{Bytes(65536, 'b')});
+}
+
+// A Ctrl-Z ends the file wherever a read piece puts it, inside a line or opening one: the
+// lines are those of the file cut there, in a file of lines of every length, some with a lone
+// CR, whose last byte is text.
+TEST(TextFile, CtrlZAtEveryPieceEdge)
+{
+    Bytes content;
+    for (std::size_t n = 0; content.size() < 2 * WholeFilePieceBytes + 1000; ++n)
+        content += Bytes(n % 700, char('a' + n % 26)) + (n % 5 == 0 ? "\r" : "") + "\r\n";
+    content += "end";
+    for (const qmtest::PieceEdge &edge : qmtest::PieceEdges(content.size()))
+        for (const bool opensLine : {false, true}) {
+            const qmtest::CtrlZFile file = qmtest::CtrlZAt(content, edge.at, opensLine);
+            EXPECT_EQ(linesOf(file.ended), linesOf(file.cut))
+                << edge.name << (opensLine ? ", opening a line" : "");
+        }
 }
 
 TEST(TextFile, EndTestConsumesNothing)

@@ -4,6 +4,7 @@
 // A collection with every bad shape, driven through the window, each shape in a child
 // process of its own: no crash, no hang, bounded memory, the message each failure must show
 // (or none), and a window that keeps working afterwards.
+#include "DeviceNode.h"
 #include "ShapeChild.h"
 #include "Unprivileged.h"
 
@@ -31,13 +32,19 @@ private Q_SLOTS:
     {
         QFETCH(int, shape);
         const Shape &s = Shapes()[std::size_t(shape)];
-        const QString failure = RowFailure(RunShapeInChild(s), s);
+        QString failure;
+        try {
+            failure = RowFailure(RunShapeInChild(s), s);
+        } catch (const ShapeUnavailable &why) {
+            QSKIP(why.what());
+        }
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };
 
 int main(int argc, char *argv[])
 {
+    MakeDeviceNode();
     BecomeUnprivileged();
     if (const auto code = RunShapeChildIfAsked(argc, argv))
         return *code;

@@ -4,6 +4,7 @@
 // Runs each bad shape (or those named on the command line) in a watched child and prints, as
 // a Markdown table, how long the user waits and how much memory it takes, the sound
 // collection first as the baseline.
+#include "DeviceNode.h"
 #include "ShapeChild.h"
 #include "Unprivileged.h"
 
@@ -25,6 +26,7 @@ QString outcome(const WatchedRun &run, const Shape &shape)
 
 int main(int argc, char *argv[])
 {
+    MakeDeviceNode();
     BecomeUnprivileged();
     if (const auto code = RunShapeChildIfAsked(argc, argv))
         return *code;
@@ -36,7 +38,13 @@ int main(int argc, char *argv[])
     for (const Shape &shape : Shapes()) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromUtf8(shape.name)))
             continue;
-        const WatchedRun run = RunShapeInChild(shape);
+        WatchedRun run;
+        try {
+            run = RunShapeInChild(shape);
+        } catch (const ShapeUnavailable &why) {
+            std::printf("| %s | | | | skipped: %s |\n", shape.name, why.what());
+            continue;
+        }
         std::printf("| %s | %.2f | %.2f | %zu | %s |\n", shape.name, run.freezeSeconds,
                     run.shownSeconds, run.peakBytes >> 20,
                     qPrintable(outcome(run, shape).replace(u'|', u'/')));

@@ -6,11 +6,20 @@
 #include "ArithmeticCmykJpeg.h"
 #include "BoxText.h"
 #include "CollectionLayout.h"
+#include "DeviceNode.h"
+#include "FifoWriter.h"
 #include "HostileFiles.h"
+#include "OpenWatch.h"
 #include "ProgressiveBomb.h"
 #include "RtfPictures.h"
+#include "ShapeRun.h"
 
 #include <QTextDocument>
+#include <fcntl.h>
+#include <memory>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -219,6 +228,78 @@ Damage docElsewhere()
     };
 }
 
+// A link of about 4,000 bytes: `start`, then steps into a folder spelt "X" where its name is
+// "x" and back out, then `last`. The kernel finds no "X"; the walk looks for it ignoring case.
+std::string backAndForth(const std::string &start, const std::string &last)
+{
+    constexpr std::size_t LinkBytes = 4000;
+    std::string path = start;
+    while (path.size() + 5 + last.size() <= LinkBytes)
+        path += "X/../";
+    return path + last;
+}
+
+// The item file a link back and forth through a folder of 100,000 entries, then on through
+// 39 more such links in that folder, as many as one open follows, to the item's text.
+Damage linkChainThroughABigFolder()
+{
+    return [](const Places &p) {
+        const fs::path big = p.collection.mkdir(docFolder() + "/big");
+        for (int i = 0; i < 100000; ++i)
+            close(open((big / ("n" + std::to_string(i))).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC,
+                       0644));
+        p.collection.write(docFolder() + "/big/x/Chained.txt", "chained text\r\n");
+        constexpr int Links = 40;
+        const auto link = [](int i) { return "link" + std::to_string(i); };
+        fs::remove(p.collection.root() / itemFile());
+        fs::create_symlink(backAndForth("../../big/", link(1)), p.collection.root() / itemFile());
+        for (int i = 1; i < Links; ++i)
+            fs::create_symlink(backAndForth("", i + 1 < Links ? link(i + 1) : "X/Chained.txt"),
+                               big / link(i));
+    };
+}
+
+Damage fifo(const std::string &relative)
+{
+    return [=](const Places &p) {
+        const fs::path at = p.collection.root() / relative;
+        fs::remove(at);
+        if (mkfifo(at.c_str(), 0644) != 0)
+            throw std::runtime_error("cannot make a FIFO");
+    };
+}
+
+Damage device(const std::string &relative)
+{
+    return [=](const Places &p) {
+        if (DeviceNode().empty())
+            throw ShapeUnavailable("only a table started as root can make a device");
+        const fs::path at = p.collection.root() / relative;
+        fs::remove(at);
+        fs::create_hard_link(DeviceNode(), at);
+    };
+}
+
+// The kernel's reports of opening the FIFO or device a shape laid down, and a writer waiting on
+// the FIFO: watched in the window's process from just before the user acts.
+struct SpecialFileWatch
+{
+    OpenWatch opens;
+    std::unique_ptr<FifoWriter> writer;
+};
+
+SpecialFileWatch &specialFile()
+{
+    static SpecialFileWatch watch;
+    return watch;
+}
+
+void tellFailure(const std::string &text)
+{
+    const std::string line = std::string(ShapeLine::Fail) + text + "\n";
+    [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, line.data(), line.size());
+}
+
 // What the user does.
 
 Action nothing = [](WindowHarness &) {};
@@ -245,6 +326,20 @@ Action firstCategoryRowIfAny = [](WindowHarness &h) {
         h.clickRow(0);
 };
 
+// `act` with the special file at `relative` watched, a writer waiting on it if it is a FIFO.
+Action watching(const std::string &relative, Action act)
+{
+    return [=](WindowHarness &h) {
+        const fs::path file = fs::path(h.global->DataRoot) / relative;
+        SpecialFileWatch &watch = specialFile();
+        if (!watch.opens.watch(file))
+            tellFailure("cannot watch " + relative);
+        if (fs::is_fifo(file))
+            watch.writer = std::make_unique<FifoWriter>(file);
+        act(h);
+    };
+}
+
 // What the window must show.
 
 Check rows(int n)
@@ -260,6 +355,21 @@ Check lowerPaneStartsWith(const QString &text)
     return [text](WindowHarness &h) { return h.window->RichEdit2->toPlainText().startsWith(text); };
 }
 Check always = [](WindowHarness &) { return true; };
+// The watched special file was never opened, and its writer still waits; then `check`.
+Check neverOpened(Check check)
+{
+    return [=](WindowHarness &h) {
+        SpecialFileWatch &watch = specialFile();
+        const bool opened = !watch.opens.opened().empty();
+        if (opened)
+            tellFailure("the kernel reports it opened");
+        const bool released = watch.writer && !watch.writer->waiting();
+        if (released)
+            tellFailure("its writer no longer waits");
+        watch.writer.reset();
+        return !opened && !released && check(h);
+    };
+}
 // Nothing of the outside files in the list or the panes.
 Check nothingFromOutside = [](WindowHarness &h) {
     const QString outside = QString::fromStdString(OutsideText);
@@ -508,6 +618,14 @@ std::vector<Shape> build()
          cannotOpen(QStringLiteral("Item")), always},
         {"link loop as item file", loop(itemFile()), categoryRow(0),
          cannotOpen(QStringLiteral("Item")), always},
+        // Inside the collection: a long walk, and files that must not be opened at all.
+        {"item linked 40 times back and forth through a folder of 100000 entries",
+         linkChainThroughABigFolder(), categoryRow(0), none,
+         lowerPaneStartsWith(QStringLiteral("chained text"))},
+        {"FIFO with a waiting writer as message", fifo(message101()),
+         watching(message101(), topic(0)), none, neverOpened(upperPane(QString()))},
+        {"device as item file", device(itemFile()), watching(itemFile(), categoryRow(0)),
+         cannotOpen(QStringLiteral("Item")), neverOpened(always)},
         // The collection itself elsewhere, reached through a link: that must work.
         {"doc folder linked to a collection elsewhere", docElsewhere(), topic(0), none,
          upperPane(QStringLiteral("Question one."))},

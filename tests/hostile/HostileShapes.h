@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace qmtest {
@@ -31,6 +32,12 @@ using MessageRule =
     std::function<QString(const QStringList &shown, const std::filesystem::path &root)>;
 
 inline constexpr std::size_t DefaultPeakBytes = std::size_t(1) << 30;
+
+// Raised by a shape's damage that this run cannot lay down, such as a device without root.
+struct ShapeUnavailable : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
 
 // One bad shape of a collection: the damage done to a sound collection, what the user does,
 // the message boxes that must follow, what the window must then show, and the most memory

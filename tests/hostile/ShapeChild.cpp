@@ -41,6 +41,8 @@ WatchedRun RunShapeInChild(const Shape &shape)
     try {
         WriteGoodCollection(collection);
         shape.damage({collection, outside});
+    } catch (const ShapeUnavailable &) {
+        throw;
     } catch (const std::exception &e) {
         WatchedRun failed;
         failed.failures.append(QStringLiteral("the shape could not be laid down: ") +

@@ -18,6 +18,7 @@ namespace qmtest {
 std::optional<int> RunShapeChildIfAsked(int argc, char *argv[]);
 
 // Lays `shape` down over a sound collection and runs it in a watched child of this program.
+// Passes ShapeUnavailable on.
 WatchedRun RunShapeInChild(const Shape &shape);
 
 // Why a run fails its shape's row: the child failed, or took more memory than the shape

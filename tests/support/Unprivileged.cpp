@@ -12,10 +12,9 @@ namespace qmtest {
 
 void BecomeUnprivileged()
 {
-    constexpr uid_t Nobody = 65534;
     if (geteuid() != 0)
         return;
-    if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(NobodyId) != 0 || setuid(NobodyId) != 0) {
         std::perror("cannot drop to an unprivileged user");
         std::exit(1);
     }

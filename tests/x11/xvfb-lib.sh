@@ -28,12 +28,17 @@ fail() {
   exit 1
 }
 
-# start_xvfb WIDTHxHEIGHT: starts a server on a free display and exports DISPLAY.
+# start_xvfb WIDTHxHEIGHT: starts a server on a free display and exports DISPLAY. The server
+# runs under the command in xvfb_wrapper if one is set, with xvfb_options (without -noreset it
+# resets whenever its last client leaves); what it says goes to $work/xvfb.log.
+xvfb_wrapper=()
+xvfb_options=(-noreset)
 start_xvfb() {
   local size=$1
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+  "${xvfb_wrapper[@]}" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp \
+    "${xvfb_options[@]}" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   for _ in $(seq 50); do
