@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -44,6 +45,30 @@ public:
 
     static int RowHeight(const QFontMetrics &metrics) { return std::max(16, metrics.height()) + 2; }
 };
+
+// The keys that move from row to row.
+bool IsMovingKey(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsArrowKey(const QKeyEvent &key)
+{
+    const int k = key.key();
+    return k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right;
+}
 
 // Return, Enter or Space alone: the keys that open the selected row.
 bool IsChoosingKey(const QKeyEvent &key)
@@ -92,8 +117,17 @@ void TopicList::showTitles(const std::vector<BytesView> &titles)
 {
     stopHover();
     rows_.setTitles(titles);
-    setCurrentIndex({}); // the first key press then selects the first row
+    // The first row is where the keys start, unselected; the first key press selects it.
+    selectionModel()->setCurrentIndex(rows_.index(0, 0), QItemSelectionModel::NoUpdate);
     scrollToTop();
+}
+
+void TopicList::clickRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    selectRow(row);
+    Q_EMIT clicked();
 }
 
 QRect TopicList::rowBounds(int row) const
@@ -179,8 +213,10 @@ void TopicList::currentChanged(const QModelIndex &current, const QModelIndex &pr
 void TopicList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     QAbstractItemView::selectionChanged(selected, deselected);
+    // The bridge reads each row's state for a selection event and passes over removals:
+    // the row left behind is told as a selection event too.
     if (!deselected.isEmpty())
-        tellAssistiveTools(QAccessible::SelectionRemove, deselected.indexes().first().row());
+        tellAssistiveTools(QAccessible::Selection, deselected.indexes().first().row());
     if (!selected.isEmpty())
         tellAssistiveTools(QAccessible::Selection, selected.indexes().first().row());
 }
@@ -205,7 +241,25 @@ void TopicList::keyPressEvent(QKeyEvent *event)
         return;
     }
     stopHover(); // a pending hover must not undo a move made with the keys
+    // With nothing selected, an arrow selects the row the focus shows, which was announced,
+    // rather than the one beside it; the other keys select where they land.
+    if (selectedRow() < 0 && currentRow() >= 0 && IsArrowKey(*event)) {
+        selectRow(currentRow());
+        return;
+    }
     QTreeView::keyPressEvent(event);
+    if (selectedRow() < 0 && currentRow() >= 0 && IsMovingKey(*event))
+        selectRow(currentRow());
+}
+
+// Tools hear the list gain the focus after this; then the row the focus shows.
+void TopicList::focusInEvent(QFocusEvent *event)
+{
+    QTreeView::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && currentRow() >= 0)
+            tellAssistiveTools(QAccessible::Focus, currentRow());
+    });
 }
 
 void TopicList::mousePressEvent(QMouseEvent *event)
