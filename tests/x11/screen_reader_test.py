@@ -20,8 +20,10 @@ COLLECTION = os.environ["QUILLMOOR_COLLECTION"]
 TITLES = ["如何让窗体总在最前", "Q2 第二个问题", "Q3 第三个问题", "Q4", "Q5"]
 QUESTION_1 = "怎样让一个窗体总是显示在其他窗口上面？\n最好不用定时器。"
 REPLY_1 = "把 FormStyle 设为 fsStayOnTop 即可。\n也可以调用 SetWindowPos。"
-# The window's controls in its tab order (only the selected radio button is a stop).
-TAB_ORDER = ["问题详情", "专家解答", "页面", "港台", "问题标题"]
+# The window's controls in its tab order (only the selected radio button is a stop), and
+# what gains the focus on the way: the list's current row after the list.
+TAB_ORDER = ["问题详情", "专家解答", "页面", "港台", "问题标题", "退出"]
+TAB_FOCUS = TAB_ORDER[1:5] + TITLES[:1] + TAB_ORDER[5:] + TAB_ORDER[:1]
 APPEAR = 60  # seconds a slow machine may take to bring the program onto the bus
 
 
@@ -209,16 +211,21 @@ def run(window, events):
     # Round the window from the upper pane, where the focus starts, back to it.
     events.clear()
     keys(*["Tab"] * len(TAB_ORDER))
-    check("tab order", pairs_problem(events, TAB_ORDER[0], TAB_ORDER[1:] + TAB_ORDER[:1]))
+    check("tab order", pairs_problem(events, TAB_ORDER[0], TAB_FOCUS))
 
-    # Into the list backwards; each Down focuses and selects the next row.
+    # Into the list backwards, where its first row is current: the first Down selects it,
+    # each Down after focuses and selects the next row, and the row left is deselected.
     events.clear()
-    keys("shift+Tab", "Down", "Down", "Down")
-    check("rows by the arrows", pairs_problem(events, TAB_ORDER[0], ["问题标题"] + TITLES[:3]))
-    selected = [name for (name, d) in events.of("object:state-changed:selected") if d == 1]
+    keys("shift+Tab", "shift+Tab", "Down", "Down", "Down")
+    check("rows by the arrows",
+          pairs_problem(events, TAB_ORDER[0], ["退出", "问题标题"] + TITLES[:3]))
+    changes = events.of("object:state-changed:selected")
+    selected = [name for (name, d) in changes if d == 1]
+    deselected = [name for (name, d) in changes if d == 0]
     table = rows.queryTable().getSelectedRows()
     check("rows selected", None if selected == TITLES[:3] and table == [2]
           else f"selected {selected}, the table's rows {table}")
+    check("rows left deselected", None if deselected == TITLES[:2] else f"deselected {deselected}")
     check("arrows show nothing", None if text_of(lower) == "" else "a pane changed")
 
     keys("Up", "Up", "Return")
