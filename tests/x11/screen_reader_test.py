@@ -50,7 +50,7 @@ class Events:
     """What the program announces, as (kind, source name, detail) in order."""
 
     KINDS = ["object:state-changed:focused", "object:state-changed:selected",
-             "object:property-change:accessible-value", "object:text-caret-moved"]
+             "object:text-changed:insert", "object:text-caret-moved"]
 
     def __init__(self):
         self.seen = []
@@ -61,14 +61,19 @@ class Events:
             name = event.source.name
         except Exception:
             name = None
-        self.seen.append((event.type, name, event.detail1))
+        data = event.any_data if isinstance(event.any_data, str) else None
+        self.seen.append((event.type, name, event.detail1, data))
 
     def clear(self):
         pump(0.2)
         self.seen = []
 
     def of(self, kind):
-        return [(name, detail) for (k, name, detail) in self.seen if k == kind]
+        return [(name, detail) for (k, name, detail, _) in self.seen if k == kind]
+
+    def inserted(self, source):
+        return [data for (k, name, _, data) in self.seen
+                if k == "object:text-changed:insert" and name == source]
 
 
 def application():
@@ -124,8 +129,8 @@ def tree_problem(window):
     if items != [("list item", t) for t in TITLES]:
         return f"the topic list reads as {items}"
     combo = by_name(window, "combo box", "页面")
-    if combo.queryValue().currentValue != 1:
-        return f"the drop-down's value is {combo.queryValue().currentValue}"
+    if text_of(combo) != "第1页":
+        return f"the drop-down reads {text_of(combo)!r}"
     for node in every_node(window):
         role = node.getRoleName()
         if node is not window and role == "frame":
@@ -213,42 +218,43 @@ def run(window, events):
     keys(*["Tab"] * len(TAB_ORDER))
     check("tab order", pairs_problem(events, TAB_ORDER[0], TAB_FOCUS))
 
-    # Into the list backwards, where its first row is current: the first Down selects it,
-    # each Down after focuses and selects the next row, and the row left is deselected.
+    # Into the list backwards, where its first row is current and heard: each Down focuses
+    # and selects the next row, and the row left is told as deselected.
     events.clear()
     keys("shift+Tab", "shift+Tab", "Down", "Down", "Down")
     check("rows by the arrows",
-          pairs_problem(events, TAB_ORDER[0], ["退出", "问题标题"] + TITLES[:3]))
+          pairs_problem(events, TAB_ORDER[0], ["退出", "问题标题"] + TITLES[:4]))
     changes = events.of("object:state-changed:selected")
     selected = [name for (name, d) in changes if d == 1]
     deselected = [name for (name, d) in changes if d == 0]
     table = rows.queryTable().getSelectedRows()
-    check("rows selected", None if selected == TITLES[:3] and table == [2]
+    check("rows selected", None if selected == TITLES[1:4] and table == [3]
           else f"selected {selected}, the table's rows {table}")
-    check("rows left deselected", None if deselected == TITLES[:2] else f"deselected {deselected}")
+    check("rows left deselected",
+          None if deselected == TITLES[1:3] else f"deselected {deselected}")
     check("arrows show nothing", None if text_of(lower) == "" else "a pane changed")
 
-    keys("Up", "Up", "Return")
+    keys("Up", "Up", "Up", "Return")
     shown = (text_of(upper), text_of(lower))
     check("return shows the row",
           None if shown == (QUESTION_1, REPLY_1) else f"the panes read {shown}")
 
-    # The drop-down: a page chosen with the keys, then each source by its button.
+    # The drop-down: a page chosen with the keys, then each source by its button; a screen
+    # reader hears the new entry's text come in, once.
     x, y = window.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
     changes = []
-    for what, act, value in [
-            ("page", lambda: keys("shift+Tab", "shift+Tab", "Down"), 2),
-            ("categories", lambda: click(x + 140, y + 64), 1),
-            ("category", lambda: keys("shift+Tab", "Down"), 2),
-            ("forum", lambda: click(x + 212, y + 64), 1)]:
+    for what, act, entry in [
+            ("page", lambda: keys("shift+Tab", "shift+Tab", "Down"), "第2页"),
+            ("categories", lambda: click(x + 140, y + 64), "ActiveX技术"),
+            ("category", lambda: keys("shift+Tab", "Down"), "DBGrid"),
+            ("forum", lambda: click(x + 212, y + 64), "第1页")]:
         events.clear()
         act()
         pump()
-        heard = [n for (n, _) in events.of("object:property-change:accessible-value")]
-        if len(heard) != 1 or combo.queryValue().currentValue != value:
-            changes.append(f"{what}: {len(heard)} changes, value "
-                           f"{combo.queryValue().currentValue}")
-    check("one value change per choice", "; ".join(changes))
+        heard = events.inserted(combo.name)
+        if heard != [entry] or text_of(combo) != entry:
+            changes.append(f"{what}: heard {heard}, reads {text_of(combo)!r}")
+    check("one text change per choice", "; ".join(changes))
     names = combo.name
     check("drop-down named by its source", None if names == "页面" else f"named {names!r}")
 

@@ -64,12 +64,6 @@ bool IsMovingKey(const QKeyEvent &key)
     }
 }
 
-bool IsArrowKey(const QKeyEvent &key)
-{
-    const int k = key.key();
-    return k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right;
-}
-
 // Return, Enter or Space alone: the keys that open the selected row.
 bool IsChoosingKey(const QKeyEvent &key)
 {
@@ -117,7 +111,7 @@ void TopicList::showTitles(const std::vector<BytesView> &titles)
 {
     stopHover();
     rows_.setTitles(titles);
-    // The first row is where the keys start, unselected; the first key press selects it.
+    // The keys start from the first row, current and unselected.
     selectionModel()->setCurrentIndex(rows_.index(0, 0), QItemSelectionModel::NoUpdate);
     scrollToTop();
 }
@@ -241,13 +235,8 @@ void TopicList::keyPressEvent(QKeyEvent *event)
         return;
     }
     stopHover(); // a pending hover must not undo a move made with the keys
-    // With nothing selected, an arrow selects the row the focus shows, which was announced,
-    // rather than the one beside it; the other keys select where they land.
-    if (selectedRow() < 0 && currentRow() >= 0 && IsArrowKey(*event)) {
-        selectRow(currentRow());
-        return;
-    }
     QTreeView::keyPressEvent(event);
+    // A key that stays on the current row (Home or Up on the first) selects it too.
     if (selectedRow() < 0 && currentRow() >= 0 && IsMovingKey(*event))
         selectRow(currentRow());
 }

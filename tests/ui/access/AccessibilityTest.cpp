@@ -85,29 +85,38 @@ private Q_SLOTS:
         }
     }
 
-    // The drop-down list and the radio buttons read the current choice as it changes.
+    // The drop-down list and the radio buttons read the current choice as it changes. Screen
+    // readers read a combo box's choice from its text, drawn selected while it has the focus.
     void choicesAreReadAsTheyChange()
     {
         WindowFixture h(writeCollection);
         TfrmMain &w = *h.window;
+        QVERIFY(h.showActive());
         QVERIFY(of(w.optHK)->state().checked);
         QVERIFY(!of(w.optHome)->state().checked);
 
-        QAccessibleValueInterface *value = of(w.comPage)->valueInterface();
-        QVERIFY(value);
-        QCOMPARE(value->currentValue().toInt(), 1);
+        QAccessibleTextInterface *text = of(w.comPage)->textInterface();
+        QVERIFY(text);
+        const auto shown = [text] { return text->text(0, text->characterCount()); };
+        const auto selected = [text] {
+            int start = -1, end = -1;
+            text->selection(0, &start, &end);
+            return text->selectionCount() == 1 ? text->text(start, end) : QString();
+        };
+        QCOMPARE(shown(), QStringLiteral("第1页"));
+        QCOMPARE(selected(), QString());
+        w.comPage->setFocus();
+        QTRY_VERIFY(w.comPage->hasFocus());
+        QCOMPARE(selected(), QStringLiteral("第1页"));
         h.choose(3);
         QCOMPARE(of(w.comPage)->text(QAccessible::Value), QStringLiteral("第4页"));
-        QCOMPARE(value->currentValue().toInt(), 4);
-        QCOMPARE(value->maximumValue().toInt(), 18);
+        QCOMPARE(shown(), QStringLiteral("第4页"));
 
         h.clickRadio(w.optHome);
         QVERIFY(of(w.optHome)->state().checked);
         QVERIFY(!of(w.optHK)->state().checked);
-        QCOMPARE(of(w.comPage)->text(QAccessible::Value), QStringLiteral("ActiveX技术"));
+        QCOMPARE(shown(), QStringLiteral("ActiveX技术"));
         QCOMPARE(of(w.comPage)->text(QAccessible::Name), QStringLiteral("分类"));
-        QCOMPARE(value->currentValue().toInt(), 1);
-        QCOMPARE(value->maximumValue().toInt(), 23);
     }
 
     // Each row is one item named by its title, which says whether it has the focus and

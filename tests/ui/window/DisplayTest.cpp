@@ -87,7 +87,7 @@ private Q_SLOTS:
         TfrmMain &w = *h.window;
         QVERIFY(h.showActive());
         w.ListView1->setFocus();
-        QTest::keyClick(w.ListView1, Qt::Key_Down);
+        QTest::keyClick(w.ListView1, Qt::Key_Home);
         QCOMPARE(w.ListView1->selectedRow(), 0);
         QCOMPARE(w.RichEdit1->toPlainText(), QString());
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(h.showActive());
         w.ListView1->setFocus();
         if (select)
-            QTest::keyClick(w.ListView1, Qt::Key_Down);
+            QTest::keyClick(w.ListView1, Qt::Key_Home); // the first row, current already
         QTest::keyClick(w.ListView1, Qt::Key(key), modifiers);
         QCOMPARE(w.RichEdit1->toPlainText(),
                  shows ? QStringLiteral("How do I hide\na form?\n") : QString());
