@@ -234,6 +234,13 @@ def run(window, events):
           None if deselected == TITLES[1:3] else f"deselected {deselected}")
     check("arrows show nothing", None if text_of(lower) == "" else "a pane changed")
 
+    # A row's press shows it as a click does.
+    rows[1].queryAction().doAction(0)
+    pump()
+    shown = text_of(upper)
+    check("a row's press shows it", None if "第2个问题的正文" in shown and
+          rows.queryTable().getSelectedRows() == [1] else f"the upper pane reads {shown!r}")
+
     keys("Up", "Up", "Up", "Return")
     shown = (text_of(upper), text_of(lower))
     check("return shows the row",

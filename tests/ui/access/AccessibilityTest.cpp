@@ -15,6 +15,7 @@ namespace {
 void writeCollection(const FixtureCollection &c)
 {
     c.writeForumPage(1, {{"101", "如何隐藏窗体", "102"}, {"103", "Second", "104"}});
+    c.writeMessage("101", "From: Li:<p>\r\nHide it.\r\n<hr width=75%>\r\n", false);
     c.writeCategory("ActiveX技术", {{"控件注册", "用 regsvr32"}});
 }
 
@@ -161,6 +162,18 @@ private Q_SLOTS:
         QVERIFY(!table->selectRow(2));
         QVERIFY(table->unselectRow(0));
         QCOMPARE(table->selectedRowCount(), 0);
+
+        // A row's press shows it as a click does.
+        QAccessibleActionInterface *press = list->child(0)->actionInterface();
+        QVERIFY(press);
+        QCOMPARE(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w.ListView1->selectedRow(), 0);
+        const QString shown = w.RichEdit1->toPlainText();
+        QVERIFY(!shown.isEmpty());
+        w.RichEdit1->clear();
+        h.clickRow(0);
+        QCOMPARE(w.RichEdit1->toPlainText(), shown);
 
         // A new page makes new items.
         h.clickRadio(w.optHome);
