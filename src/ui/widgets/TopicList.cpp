@@ -230,7 +230,10 @@ void TopicList::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (IsChoosingKey(*event) && selectedRow() >= 0) {
+    // The keys act on the row the focus rectangle is on, selecting it first when nothing is.
+    if (IsChoosingKey(*event) && currentRow() >= 0) {
+        if (selectedRow() < 0)
+            selectRow(currentRow());
         Q_EMIT chosenByKey();
         return;
     }

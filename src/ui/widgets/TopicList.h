@@ -16,7 +16,8 @@ namespace qm {
 // The topic list: a report view without headings, grid lines, whole rows selected one at a
 // time. A row becomes selected when the pointer rests on it for the hover time; only a
 // left click raises clicked(), wherever in the list it lands, and Return or Space on the
-// selected row raise chosenByKey(), so that the keyboard reaches what a click shows; moving
+// current row select it and raise chosenByKey(), so that the keyboard reaches what a click
+// shows; moving
 // the selection with the keys alone raises neither. While it has rows one of them is current,
 // the first after new rows; the selection and the focus rectangle on the current row are shown
 // only while the list has the focus. It starts without columns, so rows stay invisible until

@@ -122,10 +122,11 @@ private Q_SLOTS:
         QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true << true;
         QTest::newRow("Ctrl+Return")
             << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << true << false;
+        // Nothing selected: the keys show the current row, the one the focus rectangle is on.
         QTest::newRow("Return, nothing selected")
-            << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << false;
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << true;
         QTest::newRow("Space, nothing selected")
-            << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << false;
+            << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << true;
         QTest::newRow("Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << true << false;
     }
 
