@@ -42,7 +42,11 @@ STEPS = [
     ("the lower pane", ["Tab"], ["专家解答", "第一行"]),
     ("the next line", ["Down"], ["第二行"]),
     ("the line before", ["Up"], ["第一行"]),
-    ("round to the exit picture", ["Tab", "Tab", "Tab", "Tab"], ["退出"]),
+    # The pointer rests on a row while the focus is in the pane: the row it selects is the
+    # one heard on coming back to the list.
+    ("a row selected by the pointer", ["hover:1"], []),
+    ("the list again, on its selected row", ["Tab", "Tab", "Tab"], ["问题标题", "控件卸载"]),
+    ("on to the exit picture", ["hover:away", "Tab"], ["退出"]),
 ]
 SUMMARY = ("控件注册", "用 regsvr32 注册控件")  # the item's title and body line
 
@@ -68,7 +72,32 @@ def wait_to_say(mark, phrases, within=SAY_WITHIN):
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True)
+    """Presses keys; "hover:ROW" rests the pointer on a row of the list, "hover:away" takes
+    it off the controls."""
+    for name in names:
+        if name == "hover:away":  # to the banner
+            x, y = window_position()
+            subprocess.run(["xdotool", "mousemove", str(x + 400), str(y + 20)], check=True)
+        elif name.startswith("hover:"):
+            x, y = window_position()
+            row = int(name.split(":")[1])
+            subprocess.run(["xdotool", "mousemove", str(x + 100), str(y + 94 + row * 18)],
+                           check=True)
+            time.sleep(1.0)  # past the hover time
+        else:
+            subprocess.run(["xdotool", "key", "--delay", "150", name], check=True)
+
+
+def clipboard():
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                          check=True).stdout.decode()
+
+
+def window_position():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "quillmoor",
+                            "getwindowgeometry", "--shell"], capture_output=True, check=True)
+    values = dict(line.split("=") for line in found.stdout.decode().split() if "=" in line)
+    return int(values["X"]), int(values["Y"])
 
 
 def main():
@@ -88,15 +117,14 @@ def main():
             mark = len(spoken())
             keys(*step_keys)
             said = wait_to_say(mark, phrases)
+            if name == "copy":
+                copied = clipboard()
+                if not (copied.startswith(SUMMARY[0]) and SUMMARY[1] in copied):
+                    fail(f"the clipboard holds {copied!r}")
             missing = [p for p in phrases if p not in said]
             if missing:
                 fail(f"{name} ({' '.join(step_keys)}): Orca said {said!r}, without {missing}")
             print(f"ok: {name}: {said.strip()!r}")
-            if name == "copy":
-                copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"],
-                                        capture_output=True, check=True).stdout.decode()
-                if not (copied.startswith(SUMMARY[0]) and SUMMARY[1] in copied):
-                    fail(f"the clipboard holds {copied!r}")
             time.sleep(0.3)  # speech that follows the phrases
         keys("Return")
         status = program.wait(timeout=10)

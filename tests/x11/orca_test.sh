@@ -82,5 +82,13 @@ wm_pid=$!
 trap 'kill $wm_pid 2>/dev/null; cleanup' EXIT
 sleep 0.5
 export QUILLMOOR_COLLECTION=$work/coll QUILLMOOR_SPOKEN=$work/spoken QUILLMOOR_WORK=$work
-dbus-run-session -- /usr/bin/python3 "$here/orca_test.py" 2>"$work/bus.log" ||
-  fail "what Orca said is above; Orca's debug log: $(ls "$work"/debug-*.out 2>/dev/null); the program said: $(grep -v -E "^dbus-daemon|SpiRegistry" "$work/bus.log" | tail -n 20 || true)"
+# Orca's debug log of a failed run is kept beside the screenshots.
+keep_debug_log() {
+  [ -n "${QUILLMOOR_SCREENSHOTS:-}" ] || return 0
+  mkdir -p "$QUILLMOOR_SCREENSHOTS" && cat "$work"/debug-*.out >"$QUILLMOOR_SCREENSHOTS/orca-debug.out" 2>/dev/null
+  echo "Orca's debug log: $QUILLMOOR_SCREENSHOTS/orca-debug.out"
+}
+dbus-run-session -- /usr/bin/python3 "$here/orca_test.py" 2>"$work/bus.log" || {
+  keep_debug_log
+  fail "what Orca said is above; the program said: $(grep -v -E "^dbus-daemon|SpiRegistry" "$work/bus.log" | tail -n 20 || true)"
+}
