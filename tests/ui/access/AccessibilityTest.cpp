@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ClassicStyle.h"
+#include "PaneAccessible.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QTest>
+#include <utility>
 
 using namespace qmtest;
 
@@ -180,6 +182,62 @@ private Q_SLOTS:
         QCOMPARE(list->childCount(), 1);
         QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("控件注册"));
         QVERIFY(!list->child(1));
+    }
+
+    // A pane's text as tools read it, and every answer bounded however long the text: text
+    // up to a fixed length, places on the screen for the characters in view only, so that the
+    // extents of all the text (a union over every character) lie in the view.
+    void panesAnswerWithinBounds()
+    {
+        WindowFixture h(writeCollection);
+        TfrmMain &w = *h.window;
+        QVERIFY(h.showActive());
+        QString text;
+        for (int line = 0; text.size() <= qm::PaneAccessible::MaxText; ++line)
+            text += QStringLiteral("第%1行 some words. And more.\n").arg(line);
+        w.RichEdit2->setPaneText(text);
+        QAccessibleTextInterface *pane = of(w.RichEdit2)->textInterface();
+        QVERIFY(pane);
+        const int count = pane->characterCount();
+        QCOMPARE(count, int(text.size()));
+
+        QCOMPARE(pane->text(0, 8), QStringLiteral("第0行 some"));
+        QCOMPARE(pane->text(0, -1).size(), qm::PaneAccessible::MaxText);
+        QCOMPARE(pane->text(-5, count + 5).size(), qm::PaneAccessible::MaxText);
+        QCOMPARE(pane->text(count - 5, count), text.right(5));
+        const struct
+        {
+            QAccessible::TextBoundaryType type;
+            int offset;
+            QString piece;
+        } pieces[] = {
+            {QAccessible::CharBoundary, 1, QStringLiteral("0")},
+            {QAccessible::WordBoundary, 5, QStringLiteral("some")},
+            {QAccessible::SentenceBoundary, 20, QStringLiteral("And more.")},
+            {QAccessible::LineBoundary, 3, QStringLiteral("第0行 some words. And more.")},
+            {QAccessible::ParagraphBoundary, 3, QStringLiteral("第0行 some words. And more.")},
+        };
+        for (const auto &p : pieces) {
+            int start = -1, end = -1;
+            QCOMPARE(pane->textAtOffset(p.offset, p.type, &start, &end).trimmed(), p.piece);
+        }
+
+        const QRect view(w.RichEdit2->viewport()->mapToGlobal(QPoint(0, 0)),
+                         w.RichEdit2->viewport()->size());
+        const QRect first = pane->characterRect(0);
+        QVERIFY(!first.isEmpty() && view.contains(first));
+        QCOMPARE(pane->offsetAtPoint(first.center()), 0);
+        QVERIFY(pane->characterRect(count - 1).isEmpty());
+        QVERIFY(pane->characterRect(-1).isEmpty() && pane->characterRect(count + 1).isEmpty());
+        QRect all;
+        for (int i = 0; i < count; ++i)
+            all |= pane->characterRect(i);
+        QVERIFY(view.contains(all));
+
+        pane->setSelection(0, count - 3, count + 100);
+        int start = -1, end = -1;
+        pane->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(count - 3, count));
     }
 
     // The exit button's press action ends the program as a click does; the background
