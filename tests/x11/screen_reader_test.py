@@ -283,6 +283,17 @@ def run(window, events):
     check("caret moves", None if caret > 0 and moved and moved[-1] == ("问题详情", caret)
           else f"caret events {moved}, the caret at {caret}")
 
+    # The pointer rests on a row while the focus stays in the pane: the row it selects is
+    # told as selected, and the focus goes nowhere.
+    events.clear()
+    subprocess.run(["xdotool", "mousemove", str(x + 100), str(y + 94 + 2 * 18)], check=True)
+    pump(1.2)
+    selected = [n for (n, d) in events.of("object:state-changed:selected") if d == 1]
+    gained = [n for (n, d) in events.of("object:state-changed:focused") if d == 1]
+    check("hover selection told", None if selected == TITLES[2:3] and not gained
+          else f"selected {selected}, focus gained by {gained}")
+    subprocess.run(["xdotool", "mousemove", str(x + 400), str(y + 20)], check=True)
+
 
 def click(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
