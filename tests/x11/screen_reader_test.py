@@ -294,6 +294,15 @@ def run(window, events):
           else f"selected {selected}, focus gained by {gained}")
     subprocess.run(["xdotool", "mousemove", str(x + 400), str(y + 20)], check=True)
 
+    # Back in the list, its selected row is the one that gains the focus, told as selected.
+    events.clear()
+    keys("Tab", "Tab", "Tab", "Tab")
+    gained = [n for (n, d) in events.of("object:state-changed:focused") if d == 1]
+    state = rows[2].getState()
+    check("the selected row on re-entering",
+          None if gained[-1:] == TITLES[2:3] and state.contains(pyatspi.STATE_SELECTED)
+          and state.contains(pyatspi.STATE_FOCUSED) else f"focus gained by {gained}")
+
 
 def click(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
