@@ -207,10 +207,9 @@ void TopicList::currentChanged(const QModelIndex &current, const QModelIndex &pr
 void TopicList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     QAbstractItemView::selectionChanged(selected, deselected);
-    // The bridge reads each row's state for a selection event and passes over removals:
-    // the row left behind is told as a selection event too.
+    // The row left behind first, so that tools never see two rows selected.
     if (!deselected.isEmpty())
-        tellAssistiveTools(QAccessible::Selection, deselected.indexes().first().row());
+        tellAssistiveTools(QAccessible::SelectionRemove, deselected.indexes().first().row());
     if (!selected.isEmpty())
         tellAssistiveTools(QAccessible::Selection, selected.indexes().first().row());
 }
