@@ -58,9 +58,8 @@ PageComboBox::PageComboBox(QWidget *parent) : QComboBox(parent)
     });
 }
 
-// The new text comes in before the old, then the old goes: a screen reader reads the new
-// text, selected as the box draws it, and does not take the old text's going for a deletion
-// of the selection. The toolkit's own single "updated" event reaches it without either text.
+// The new text comes in before the old goes: a screen reader reads the new text, selected as
+// the box draws it, and does not take the old text's going for a deletion of the selection.
 void PageComboBox::tellTextChange()
 {
     const QString shown = currentText();
