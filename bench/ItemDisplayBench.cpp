@@ -4,7 +4,9 @@
 // Showing an item in the lower pane, plain and rich, at 1, 4 and 16 MB: the time grows with
 // the size, never with its square; and 16 MB of right-to-left or combining rich text. A bare
 // QTextEdit given the same plain text is the baseline. The extra resident memory of a 16 MB plain
-// item is reported on its own.
+// item is reported on its own. And the extents of all of a pane's text, which a screen reader may
+// ask for.
+#include "AccessibleClasses.h"
 #include "Fonts.h"
 #include "LayoutBounds.h"
 #include "ProcessMemory.h"
@@ -12,6 +14,7 @@
 #include "TextForDisplay.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
@@ -167,8 +170,46 @@ void ResidentMemoryOfBareTextEdit(benchmark::State &state)
     reportExtra(state, extra);
 }
 
+// A screen reader's request for the extents of all of a pane's text, as the accessibility
+// bridge answers it: the union of every character's place. A 16 MB item fills the pane to its
+// bound of characters; the toolkit's own view of a bare QTextEdit is the baseline.
+void uniteAllPlaces(benchmark::State &state, QWidget &pane)
+{
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&pane)->textInterface();
+    for (auto _ : state) {
+        QRect all;
+        for (int i = 0, n = text->characterCount(); i < n; ++i)
+            all |= text->characterRect(i);
+        benchmark::DoNotOptimize(all);
+    }
+    state.counters["characters"] = text->characterCount();
+}
+
+void AllTextExtents(benchmark::State &state)
+{
+    qm::InstallAccessibleClasses();
+    qm::RichEditPane pane(qm::Look::FlatPanel, nullptr);
+    place(pane);
+    pane.loadContent(plainItem(16 * Megabyte));
+    layOut(pane);
+    uniteAllPlaces(state, pane);
+}
+
+void BareAllTextExtents(benchmark::State &state)
+{
+    QTextEdit pane;
+    pane.setReadOnly(true);
+    pane.setFont(qm::PaneFont());
+    place(pane);
+    pane.setPlainText(qm::PaneText(plainItem(16 * Megabyte)).left(qm::MaxLayoutCharacters));
+    layOut(pane);
+    uniteAllPlaces(state, pane);
+}
+
 } // namespace
 
+BENCHMARK(AllTextExtents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareAllTextExtents)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowItem)
     ->ArgsProduct({{Plain, Rich}, {1, 4, 16}})
     ->Args({RightToLeft, 16})

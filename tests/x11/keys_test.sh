@@ -84,9 +84,9 @@ check_rows() {
   for r in $(seq 0 8); do
     [ "$(pixel "$shot" 47 "$(($(row "$r" | cut -d, -f2)))")" != "$lavender" ] && selected+="$r "
   done
-  # the first title's text, in whatever colours its row has
+  # the first title's text, in whatever colours its row has, inside the focus rectangle
   red=$(convert "$shot" -format '%[fx:p{47,93}.r]' info:)
-  first=$(count_where "$shot" 300 85 100 17 "abs(r - $red) > 0.2")
+  first=$(count_where "$shot" 300 86 100 15 "abs(r - $red) > 0.2")
   [ "$first" -gt 20 ] && first=first || first=later
   [ "$selected$first" = "$1 $2" ] || echo "rows '$selected' selected, view starts $first"
 }

@@ -240,6 +240,7 @@ xdotool key Return
 #   face-or-arrow         the button face with nothing but a black arrow on it
 #   no-dark-line          no near-black pixel
 #   drawing:FILE          the picture file FILE of resources/, pixel for pixel
+#   cue:R,G,B             the focus rectangle's dots over R,G,B: every other pixel in its inverse
 check_drawn() {
   local name picture x y w h expected file part
   while read -r name picture x y w h expected; do
@@ -277,6 +278,14 @@ check_one() {
     others=$(count_where "$file" "$x" "$y" "$w" "$h" \
       "max(r, max(g, b)) > 0.05 && hypot(r - 212/255, hypot(g - 208/255, b - 200/255)) > 0.01")
     [ "$others" = 0 ] || fail "$name: $others pixels neither button face nor black"
+    ;;
+  cue:*)
+    IFS=, read -r cr cg cb <<<"${expected#cue:}"
+    under=$(count_colour "$file" "$x" "$y" "$w" "$h" "${expected#cue:}")
+    dots=$(count_colour "$file" "$x" "$y" "$w" "$h" "$((255 - cr)),$((255 - cg)),$((255 - cb))")
+    [ $((dots + under)) = $((w * h)) ] && [ $((dots - under)) -ge -1 ] &&
+      [ $((dots - under)) -le 1 ] ||
+      fail "$name: $dots dots and $under pixels of ${expected#cue:} of $((w * h)): no focus rectangle"
     ;;
   no-dark-line)
     others=$(count_where "$file" "$x" "$y" "$w" "$h" "max(r, max(g, b)) < 0.2")
@@ -373,9 +382,11 @@ menu-item-ink         menu    29   3  22  18 ink:77,3,35,18
 pane-line-ink         selected 14 279  13  14 ink:34,279,58,14
 error-box-ink         error  422  11  25  13 ink:62,11,35,13
 selected-row-picture  selected 12 88  12  12 like:window
-selected-row-number   selected 7  85  63   1 $selection
-selected-row-title    selected 71 85 342   1 $selection
-selected-row-end      selected 71 101 342   1 $selection
+selected-row-number   selected 8  86  62   1 $selection
+selected-row-title    selected 71 86 341   1 $selection
+selected-row-end      selected 71 100 341   1 $selection
+selected-row-cue-top  selected 7  85  63   1 cue:$selection
+selected-row-cue-left selected 7  85   1  17 cue:$selection
 beside-selected-row   selected 414 85  1  17 $lavender
 list-bar-outer-left   window 415  85   1  16 $shadow
 list-bar-outer-right  window 430  85   1  16 $shadow

@@ -20,8 +20,10 @@ COLLECTION = os.environ["QUILLMOOR_COLLECTION"]
 TITLES = ["如何让窗体总在最前", "Q2 第二个问题", "Q3 第三个问题", "Q4", "Q5"]
 QUESTION_1 = "怎样让一个窗体总是显示在其他窗口上面？\n最好不用定时器。"
 REPLY_1 = "把 FormStyle 设为 fsStayOnTop 即可。\n也可以调用 SetWindowPos。"
-# The window's controls in its tab order (only the selected radio button is a stop).
-TAB_ORDER = ["问题详情", "专家解答", "页面", "港台", "问题标题"]
+# The window's controls in its tab order (only the selected radio button is a stop), and
+# what gains the focus on the way: the list's current row after the list.
+TAB_ORDER = ["问题详情", "专家解答", "页面", "港台", "问题标题", "退出"]
+TAB_FOCUS = TAB_ORDER[1:5] + TITLES[:1] + TAB_ORDER[5:] + TAB_ORDER[:1]
 APPEAR = 60  # seconds a slow machine may take to bring the program onto the bus
 
 
@@ -48,7 +50,7 @@ class Events:
     """What the program announces, as (kind, source name, detail) in order."""
 
     KINDS = ["object:state-changed:focused", "object:state-changed:selected",
-             "object:property-change:accessible-value", "object:text-caret-moved"]
+             "object:text-changed:insert", "object:text-caret-moved"]
 
     def __init__(self):
         self.seen = []
@@ -59,14 +61,19 @@ class Events:
             name = event.source.name
         except Exception:
             name = None
-        self.seen.append((event.type, name, event.detail1))
+        data = event.any_data if isinstance(event.any_data, str) else None
+        self.seen.append((event.type, name, event.detail1, data))
 
     def clear(self):
         pump(0.2)
         self.seen = []
 
     def of(self, kind):
-        return [(name, detail) for (k, name, detail) in self.seen if k == kind]
+        return [(name, detail) for (k, name, detail, _) in self.seen if k == kind]
+
+    def inserted(self, source):
+        return [data for (k, name, _, data) in self.seen
+                if k == "object:text-changed:insert" and name == source]
 
 
 def application():
@@ -122,8 +129,8 @@ def tree_problem(window):
     if items != [("list item", t) for t in TITLES]:
         return f"the topic list reads as {items}"
     combo = by_name(window, "combo box", "页面")
-    if combo.queryValue().currentValue != 1:
-        return f"the drop-down's value is {combo.queryValue().currentValue}"
+    if text_of(combo) != "第1页":
+        return f"the drop-down reads {text_of(combo)!r}"
     for node in every_node(window):
         role = node.getRoleName()
         if node is not window and role == "frame":
@@ -209,39 +216,52 @@ def run(window, events):
     # Round the window from the upper pane, where the focus starts, back to it.
     events.clear()
     keys(*["Tab"] * len(TAB_ORDER))
-    check("tab order", pairs_problem(events, TAB_ORDER[0], TAB_ORDER[1:] + TAB_ORDER[:1]))
+    check("tab order", pairs_problem(events, TAB_ORDER[0], TAB_FOCUS))
 
-    # Into the list backwards; each Down focuses and selects the next row.
+    # Into the list backwards, where its first row is current and heard: each Down focuses
+    # and selects the next row, and the row left is told as deselected.
     events.clear()
-    keys("shift+Tab", "Down", "Down", "Down")
-    check("rows by the arrows", pairs_problem(events, TAB_ORDER[0], ["问题标题"] + TITLES[:3]))
-    selected = [name for (name, d) in events.of("object:state-changed:selected") if d == 1]
+    keys("shift+Tab", "shift+Tab", "Down", "Down", "Down")
+    check("rows by the arrows",
+          pairs_problem(events, TAB_ORDER[0], ["退出", "问题标题"] + TITLES[:4]))
+    changes = events.of("object:state-changed:selected")
+    selected = [name for (name, d) in changes if d == 1]
+    deselected = [name for (name, d) in changes if d == 0]
     table = rows.queryTable().getSelectedRows()
-    check("rows selected", None if selected == TITLES[:3] and table == [2]
+    check("rows selected", None if selected == TITLES[1:4] and table == [3]
           else f"selected {selected}, the table's rows {table}")
+    check("rows left deselected",
+          None if deselected == TITLES[1:3] else f"deselected {deselected}")
     check("arrows show nothing", None if text_of(lower) == "" else "a pane changed")
 
-    keys("Up", "Up", "Return")
+    # A row's press shows it as a click does.
+    rows[1].queryAction().doAction(0)
+    pump()
+    shown = text_of(upper)
+    check("a row's press shows it", None if "第2个问题的正文" in shown and
+          rows.queryTable().getSelectedRows() == [1] else f"the upper pane reads {shown!r}")
+
+    keys("Up", "Up", "Up", "Return")
     shown = (text_of(upper), text_of(lower))
     check("return shows the row",
           None if shown == (QUESTION_1, REPLY_1) else f"the panes read {shown}")
 
-    # The drop-down: a page chosen with the keys, then each source by its button.
+    # The drop-down: a page chosen with the keys, then each source by its button; a screen
+    # reader hears the new entry's text come in, once.
     x, y = window.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
     changes = []
-    for what, act, value in [
-            ("page", lambda: keys("shift+Tab", "shift+Tab", "Down"), 2),
-            ("categories", lambda: click(x + 140, y + 64), 1),
-            ("category", lambda: keys("shift+Tab", "Down"), 2),
-            ("forum", lambda: click(x + 212, y + 64), 1)]:
+    for what, act, entry in [
+            ("page", lambda: keys("shift+Tab", "shift+Tab", "Down"), "第2页"),
+            ("categories", lambda: click(x + 140, y + 64), "ActiveX技术"),
+            ("category", lambda: keys("shift+Tab", "Down"), "DBGrid"),
+            ("forum", lambda: click(x + 212, y + 64), "第1页")]:
         events.clear()
         act()
         pump()
-        heard = [n for (n, _) in events.of("object:property-change:accessible-value")]
-        if len(heard) != 1 or combo.queryValue().currentValue != value:
-            changes.append(f"{what}: {len(heard)} changes, value "
-                           f"{combo.queryValue().currentValue}")
-    check("one value change per choice", "; ".join(changes))
+        heard = events.inserted(combo.name)
+        if heard != [entry] or text_of(combo) != entry:
+            changes.append(f"{what}: heard {heard}, reads {text_of(combo)!r}")
+    check("one text change per choice", "; ".join(changes))
     names = combo.name
     check("drop-down named by its source", None if names == "页面" else f"named {names!r}")
 
@@ -262,6 +282,26 @@ def run(window, events):
     caret = upper.queryText().caretOffset
     check("caret moves", None if caret > 0 and moved and moved[-1] == ("问题详情", caret)
           else f"caret events {moved}, the caret at {caret}")
+
+    # The pointer rests on a row while the focus stays in the pane: the row it selects is
+    # told as selected, and the focus goes nowhere.
+    events.clear()
+    subprocess.run(["xdotool", "mousemove", str(x + 100), str(y + 94 + 2 * 18)], check=True)
+    pump(1.2)
+    selected = [n for (n, d) in events.of("object:state-changed:selected") if d == 1]
+    gained = [n for (n, d) in events.of("object:state-changed:focused") if d == 1]
+    check("hover selection told", None if selected == TITLES[2:3] and not gained
+          else f"selected {selected}, focus gained by {gained}")
+    subprocess.run(["xdotool", "mousemove", str(x + 400), str(y + 20)], check=True)
+
+    # Back in the list, its selected row is the one that gains the focus, told as selected.
+    events.clear()
+    keys("Tab", "Tab", "Tab", "Tab")
+    gained = [n for (n, d) in events.of("object:state-changed:focused") if d == 1]
+    state = rows[2].getState()
+    check("the selected row on re-entering",
+          None if gained[-1:] == TITLES[2:3] and state.contains(pyatspi.STATE_SELECTED)
+          and state.contains(pyatspi.STATE_FOCUSED) else f"focus gained by {gained}")
 
 
 def click(x, y):

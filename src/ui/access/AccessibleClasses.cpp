@@ -6,6 +6,8 @@
 #include "AccessibleFactory.h"
 #include "PageComboAccessible.h"
 #include "PageComboBox.h"
+#include "PaneAccessible.h"
+#include "RichEditPane.h"
 #include "TopicList.h"
 #include "TopicListAccessible.h"
 
@@ -15,6 +17,7 @@ void InstallAccessibleClasses()
 {
     InstallAccessibleFactory<TopicList, TopicListAccessible>();
     InstallAccessibleFactory<PageComboBox, PageComboAccessible>();
+    InstallAccessibleFactory<RichEditPane, PaneAccessible>();
 }
 
 } // namespace qm

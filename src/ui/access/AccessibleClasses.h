@@ -5,8 +5,8 @@
 
 namespace qm {
 
-// Makes the toolkit describe the topic list and the drop-down list to assistive tools
-// through the program's own accessible classes. Call it before anything asks for their
+// Makes the toolkit describe the topic list, the drop-down list and the panes to assistive
+// tools through the program's own accessible classes. Call it before anything asks for their
 // interfaces: the toolkit keeps the first interface it made for a widget.
 void InstallAccessibleClasses();
 

@@ -50,8 +50,8 @@ public:
     }
 
 private Q_SLOTS:
-    // The bridge is told of the new listener on the same connection and counts it first:
-    // the focus is announced after that.
+    // The bridge hears of the new listener on the same connection; the focus is announced a
+    // turn of the event loop later, once the bridge sends what the listener asked for.
     void listenerAdded(const QString &, const QString &event)
     {
         if (HearsFocus(event))

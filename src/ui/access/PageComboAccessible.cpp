@@ -6,6 +6,9 @@
 #include "PageComboBox.h"
 
 #include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace qm {
 
@@ -18,17 +21,22 @@ PageComboBox *PageComboAccessible::combo() const
     return static_cast<PageComboBox *>(widget());
 }
 
+QString PageComboAccessible::entry() const
+{
+    return combo()->currentText();
+}
+
 void *PageComboAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::ValueInterface)
-        return static_cast<QAccessibleValueInterface *>(this);
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
 QString PageComboAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return combo()->currentText();
+        return entry();
     return QAccessibleWidget::text(t);
 }
 
@@ -37,6 +45,7 @@ QAccessible::State PageComboAccessible::state() const
     QAccessible::State s = QAccessibleWidget::state();
     s.expandable = true;
     s.expanded = combo()->view()->isVisible();
+    s.selectableText = true;
     return s;
 }
 
@@ -63,19 +72,85 @@ void PageComboAccessible::doAction(const QString &name)
         QAccessibleWidget::doAction(name);
 }
 
-QVariant PageComboAccessible::currentValue() const
+// The box draws its text in the selection colours while it has the focus and is closed.
+int PageComboAccessible::selectionCount() const
 {
-    return combo()->currentIndex() + 1;
+    return combo()->hasFocus() && !combo()->view()->isVisible() && !entry().isEmpty() ? 1 : 0;
 }
 
-QVariant PageComboAccessible::maximumValue() const
+void PageComboAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
-    return combo()->count();
+    const bool selected = selectionIndex == 0 && selectionCount() == 1;
+    *startOffset = 0;
+    *endOffset = selected ? characterCount() : 0;
 }
 
-QVariant PageComboAccessible::minimumValue() const
+QString PageComboAccessible::text(int startOffset, int endOffset) const
 {
-    return combo()->count() > 0 ? 1 : 0;
+    const int count = characterCount();
+    const int start = std::clamp(startOffset, 0, count);
+    const int end = endOffset < 0 ? count : std::clamp(endOffset, start, count);
+    return entry().mid(start, end - start);
+}
+
+// An entry is read as one piece, whatever the boundary asked for.
+QString PageComboAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType,
+                                          int *startOffset, int *endOffset) const
+{
+    const int count = characterCount();
+    const bool inside = offset >= 0 && offset < count;
+    *startOffset = 0;
+    *endOffset = inside ? count : 0;
+    return inside ? entry() : QString();
+}
+
+QString PageComboAccessible::textBeforeOffset(int, QAccessible::TextBoundaryType, int *startOffset,
+                                              int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    return {};
+}
+
+QString PageComboAccessible::textAfterOffset(int, QAccessible::TextBoundaryType, int *startOffset,
+                                             int *endOffset) const
+{
+    *startOffset = *endOffset = characterCount();
+    return {};
+}
+
+int PageComboAccessible::characterCount() const
+{
+    return int(entry().size());
+}
+
+QRect PageComboAccessible::characterRect(int offset) const
+{
+    if (offset < 0 || offset >= characterCount())
+        return {};
+    QStyleOptionComboBox option;
+    option.initFrom(combo());
+    const QRect field = combo()->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, combo());
+    const QFontMetrics metrics = combo()->fontMetrics();
+    const int left = metrics.horizontalAdvance(entry().left(offset));
+    const int width = metrics.horizontalAdvance(entry().mid(offset, 1));
+    const QRect character(field.left() + left, field.top(), width, field.height());
+    return QRect(combo()->mapToGlobal(character.topLeft()), character.size());
+}
+
+int PageComboAccessible::offsetAtPoint(const QPoint &point) const
+{
+    for (int i = 0; i < characterCount(); ++i) {
+        if (characterRect(i).contains(point))
+            return i;
+    }
+    return -1;
+}
+
+QString PageComboAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = offset;
+    return {};
 }
 
 } // namespace qm

@@ -9,10 +9,11 @@ namespace qm {
 
 class PageComboBox;
 
-// What assistive tools see of the drop-down list: a combo box named by what it chooses,
-// whose value is the chosen entry's number (from 1, 0 while none is chosen) and whose text
-// value is the entry's text, with the open list as its child.
-class PageComboAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+// What assistive tools see of the drop-down list: a combo box named by what it chooses, whose
+// text is the chosen entry's, with the open list as its child. Screen readers take a combo
+// box's value from its text; while the box has the focus that text is drawn selected, and is
+// told as selected, so that a new entry is read as it replaces the old one.
+class PageComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit PageComboAccessible(PageComboBox *combo);
@@ -27,14 +28,30 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString &name) override;
 
-    QVariant currentValue() const override;
-    void setCurrentValue(const QVariant &) override {} // a tool chooses through the open list
-    QVariant maximumValue() const override;
-    QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override { return 1; }
+    // The chosen entry's text, read only.
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
 private:
     PageComboBox *combo() const;
+    QString entry() const;
 };
 
 } // namespace qm

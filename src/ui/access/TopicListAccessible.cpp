@@ -12,8 +12,11 @@ namespace qm {
 
 namespace {
 
-// One row of the list: a selectable item named by its title, the one cell of its row.
-class RowAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+// One row of the list: a selectable item named by its title, the one cell of its row, whose
+// press action shows it as a click does.
+class RowAccessible : public QAccessibleInterface,
+                      public QAccessibleTableCellInterface,
+                      public QAccessibleActionInterface
 {
 public:
     RowAccessible(TopicList *list, int row) : list_(list), row_(row) {}
@@ -22,10 +25,23 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface *>(this)
-                   : nullptr;
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
     }
+
+    QStringList actionNames() const override
+    {
+        return isValid() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString &name) override
+    {
+        if (isValid() && name == pressAction())
+            list_->clickRow(row_);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
     bool isSelected() const override { return isValid() && list_->selectedRow() == row_; }
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }

@@ -12,8 +12,8 @@ namespace qm {
 class TopicList;
 
 // What assistive tools see of the topic list: a list whose items are its rows, one item a
-// row, named by the row's title. The toolkit's own view of a report list has an item per
-// cell, the empty picture cell first, and the hidden headings besides. A row's title is
+// row, named by the row's title, pressed to show it. The toolkit's own view of a report list has an
+// item per cell, the empty picture cell first, and the hidden headings besides. A row's title is
 // decoded only when a tool asks for it. Tools read and change the selection through the
 // table of one column that the list also is (the toolkit's bridge has no other way for a
 // list's selection).

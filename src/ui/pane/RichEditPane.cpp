@@ -75,10 +75,22 @@ void RichEditPane::setPopupMenu(QMenu *menu)
     menu_ = menu;
     connect(menu, &QMenu::aboutToShow, this, [this] { showSelectionUnfocused(true); });
     connect(menu, &QMenu::aboutToHide, this, [this] { showSelectionUnfocused(false); });
-    for (QAction *action : menu->actions()) {
+    // The menu shows the keys, and the pane's key handler runs them: a shortcut would take
+    // the key press before assistive tools hear it, and they would not know what it did.
+    for (QAction *action : menu->actions())
         action->setShortcutContext(Qt::WidgetShortcut);
-        addAction(action);
+}
+
+QAction *RichEditPane::menuActionFor(const QKeyEvent &key) const
+{
+    if (!menu_)
+        return nullptr;
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction *action : menu_->actions()) {
+        if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
+            return action;
     }
+    return nullptr;
 }
 
 void RichEditPane::setPaneText(const QString &text)
@@ -164,6 +176,10 @@ void RichEditPane::movePage(int direction, bool select)
 
 void RichEditPane::keyPressEvent(QKeyEvent *event)
 {
+    if (QAction *action = menuActionFor(*event)) {
+        action->trigger();
+        return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool shift = modifiers == Qt::ShiftModifier;
     switch (event->key()) {
@@ -205,18 +221,6 @@ bool RichEditPane::event(QEvent *event)
         static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
         showMenu(keyboardMenuPoint()); // the Menu key
         return true;
-    }
-    // The pane's own shortcuts win over the text control's built-in keys, so that the
-    // menu's handlers run for Ctrl+A and Ctrl+C as well.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (const QAction *action : actions()) {
-            if (action->shortcut() == pressed) {
-                event->ignore();
-                return true;
-            }
-        }
     }
     return QTextEdit::event(event);
 }

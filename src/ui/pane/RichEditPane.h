@@ -18,9 +18,9 @@ class LineScroller;
 // A read-only rich-text pane: lavender, wrapped at its width, a vertical scroll bar that is
 // always there and disabled when there is nothing to scroll, the selection shown only
 // while the pane has the focus or its menu is open, and a pop-up menu on a right click,
-// the Menu key and Shift+F10. The menu's actions are the pane's own, so their shortcuts act
-// on this pane only. A caret moves with the usual keys, Shift with them selects, and the
-// view scrolls by whole lines; no key changes the text.
+// the Menu key and Shift+F10. The keys the menu shows act on this pane only, as key presses. A
+// caret moves with the usual keys, Shift with them selects, and the view scrolls by whole lines; no
+// key changes the text.
 class RichEditPane : public QTextEdit
 {
     Q_OBJECT
@@ -28,7 +28,7 @@ class RichEditPane : public QTextEdit
 public:
     RichEditPane(Look frame, QWidget *parent);
 
-    // The menu a right click opens; its actions become the pane's shortcuts.
+    // The menu a right click opens; the keys its actions show run them in the pane.
     void setPopupMenu(QMenu *menu);
 
     // Replaces the whole text. Content too tall for the layout is cut, and the cut marked.
@@ -44,6 +44,7 @@ protected:
 
 private:
     QPoint keyboardMenuPoint() const; // in the viewport
+    QAction *menuActionFor(const QKeyEvent &key) const;
     void showMenu(const QPoint &at);
     // While the menu is open the pane has lost the focus, but the selection it acts on shows.
     void showSelectionUnfocused(bool shown);

@@ -199,10 +199,12 @@ void useSunkenBevel(QWidget &control)
     frame->setLineWidth(1);
 }
 
-bool inItemView(const QWidget *widget)
+// A list in a pop-up: the drop-down's open list.
+bool inPopupList(const QWidget *widget)
 {
-    return widget && (qobject_cast<const QAbstractItemView *>(widget) ||
-                      qobject_cast<const QAbstractItemView *>(widget->parentWidget()));
+    return widget && widget->window()->windowType() == Qt::Popup &&
+           (qobject_cast<const QAbstractItemView *>(widget) ||
+            qobject_cast<const QAbstractItemView *>(widget->parentWidget()));
 }
 
 const QWidget *paintedWidget(const QPainter &painter)
@@ -371,9 +373,10 @@ void ClassicStyle::drawComboBox(const QStyleOptionComboBox &option, QPainter &pa
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                  QPainter *painter, const QWidget *widget) const
 {
-    // A list shows its current row by the selection alone. The list draws its row's cue
-    // without naming itself: its viewport is what is painted.
-    if (element == PE_FrameFocusRect && (inItemView(widget) || inItemView(paintedWidget(*painter))))
+    // The drop-down's open list shows its current entry by the selection alone. A list draws
+    // its row's cue without naming itself: its viewport is what is painted.
+    if (element == PE_FrameFocusRect &&
+        (inPopupList(widget) || inPopupList(paintedWidget(*painter))))
         return;
     switch (element) {
     case PE_FrameMenu:

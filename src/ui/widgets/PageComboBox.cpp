@@ -7,10 +7,12 @@
 #include "TextForDisplay.h"
 #include "ToolkitKeys.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QListView>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -50,7 +52,30 @@ PageComboBox::PageComboBox(QWidget *parent) : QComboBox(parent)
     setMaxVisibleItems(VisibleEntries);
     setFont(ComboFont());
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QComboBox::currentIndexChanged, this, &PageComboBox::userChanged);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        tellTextChange();
+        Q_EMIT userChanged();
+    });
+}
+
+// The new text comes in before the old goes: a screen reader reads the new text, selected as
+// the box draws it, and does not take the old text's going for a deletion of the selection.
+void PageComboBox::tellTextChange()
+{
+    const QString shown = currentText();
+    if (shown == toldText_)
+        return;
+    const QString old = std::exchange(toldText_, shown);
+    if (!QAccessible::isActive())
+        return;
+    if (!shown.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(this, 0, shown);
+        QAccessible::updateAccessibility(&inserted);
+    }
+    if (!old.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(this, int(shown.size()), old);
+        QAccessible::updateAccessibility(&removed);
+    }
 }
 
 void PageComboBox::clearEntries()
@@ -95,6 +120,7 @@ void PageComboBox::putEntriesInPlace(int selected)
         setModel(entries);
     }
     setCurrentIndex(selected);
+    tellTextChange();
 }
 
 Bytes PageComboBox::text() const

@@ -18,7 +18,7 @@ namespace qm {
 // eight entries and a scroll bar for the rest. While it has the focus its text is shown in
 // the selection colours. The wheel turns the entries only while it has the focus, and never
 // gives it the focus. Entries changed from code are put in place all at once when one is
-// selected, so that assistive tools hear one change of value, not one per entry.
+// selected, so that assistive tools hear one change of its text, not one per entry.
 class PageComboBox : public QComboBox
 {
     Q_OBJECT
@@ -46,8 +46,11 @@ protected:
 private:
     QStandardItemModel &pendingEntries();
     void putEntriesInPlace(int selected);
+    // Tells assistive tools that the shown text was replaced, when it was.
+    void tellTextChange();
 
     std::unique_ptr<QStandardItemModel> pending_; // entries changed since the last selection
+    QString toldText_;                            // the text tools last heard
 };
 
 } // namespace qm

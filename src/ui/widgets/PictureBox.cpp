@@ -3,8 +3,13 @@
 
 #include "PictureBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+#include <initializer_list>
 
 namespace qm {
 namespace {
@@ -38,6 +43,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (fit_ == Fit::Natural) {
         painter.drawImage(QPoint(0, 0), picture_);
+        paintFocusRect(painter);
         return;
     }
     const qreal ratio = devicePixelRatioF();
@@ -52,6 +58,18 @@ void PictureBox::paintEvent(QPaintEvent *)
         scaled_.setDevicePixelRatio(ratio);
     }
     painter.drawPixmap(0, 0, scaled_);
+    paintFocusRect(painter);
+}
+
+void PictureBox::paintFocusRect(QPainter &painter)
+{
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect cue;
+    cue.initFrom(this);
+    cue.state |= QStyle::State_KeyboardFocusChange;
+    cue.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &cue, &painter, this);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -66,6 +84,52 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     pressed_ = false;
     if (click)
         Q_EMIT clicked();
+}
+
+namespace {
+
+bool IsKey(const QKeyEvent &key, std::initializer_list<int> keys)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return modifiers == Qt::NoModifier &&
+           std::find(keys.begin(), keys.end(), key.key()) != keys.end();
+}
+
+} // namespace
+
+// As a button: Return and Enter act when pressed, Space when let go.
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (IsKey(*event, {Qt::Key_Return, Qt::Key_Enter})) {
+        Q_EMIT clicked();
+    } else if (IsKey(*event, {Qt::Key_Space})) {
+        spacePressed_ = !event->isAutoRepeat() || spacePressed_;
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent *event)
+{
+    if (IsKey(*event, {Qt::Key_Space}) && !event->isAutoRepeat() && spacePressed_) {
+        spacePressed_ = false;
+        Q_EMIT clicked();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    spacePressed_ = false;
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace qm

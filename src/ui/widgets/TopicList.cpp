@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -45,6 +46,24 @@ public:
 
     static int RowHeight(const QFontMetrics &metrics) { return std::max(16, metrics.height()) + 2; }
 };
+
+// The keys that move from row to row.
+bool IsMovingKey(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Return, Enter or Space alone: the keys that open the selected row.
 bool IsChoosingKey(const QKeyEvent &key)
@@ -93,8 +112,17 @@ void TopicList::showTitles(const std::vector<BytesView> &titles)
 {
     stopHover();
     rows_.setTitles(titles);
-    setCurrentIndex({}); // the first key press then selects the first row
+    // The keys start from the first row, current and unselected.
+    selectionModel()->setCurrentIndex(rows_.index(0, 0), QItemSelectionModel::NoUpdate);
     scrollToTop();
+}
+
+void TopicList::clickRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    selectRow(row);
+    Q_EMIT clicked();
 }
 
 QRect TopicList::rowBounds(int row) const
@@ -182,6 +210,7 @@ void TopicList::currentChanged(const QModelIndex &current, const QModelIndex &pr
 void TopicList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     QAbstractItemView::selectionChanged(selected, deselected);
+    // The row left behind first, so that tools never see two rows selected.
     if (!deselected.isEmpty())
         tellAssistiveTools(QAccessible::SelectionRemove, deselected.indexes().first().row());
     if (!selected.isEmpty())
@@ -203,12 +232,28 @@ void TopicList::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (IsChoosingKey(*event) && selectedRow() >= 0) {
+    // The keys act on the row the focus rectangle is on, selecting it first when nothing is.
+    if (IsChoosingKey(*event) && currentRow() >= 0) {
+        if (selectedRow() < 0)
+            selectRow(currentRow());
         Q_EMIT chosenByKey();
         return;
     }
     stopHover(); // a pending hover must not undo a move made with the keys
     QTreeView::keyPressEvent(event);
+    // A key that stays on the current row (Home or Up on the first) selects it too.
+    if (selectedRow() < 0 && currentRow() >= 0 && IsMovingKey(*event))
+        selectRow(currentRow());
+}
+
+// Tools hear the list gain the focus after this; then the row the focus shows.
+void TopicList::focusInEvent(QFocusEvent *event)
+{
+    QTreeView::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && currentRow() >= 0)
+            tellAssistiveTools(QAccessible::Focus, currentRow());
+    });
 }
 
 void TopicList::mousePressEvent(QMouseEvent *event)

@@ -16,9 +16,11 @@ namespace qm {
 // The topic list: a report view without headings, grid lines, whole rows selected one at a
 // time. A row becomes selected when the pointer rests on it for the hover time; only a
 // left click raises clicked(), wherever in the list it lands, and Return or Space on the
-// selected row raise chosenByKey(), so that the keyboard reaches what a click shows; moving
-// the selection with the keys alone raises neither. The selection is shown only
-// while the list has the focus. It starts without columns, so rows stay invisible until
+// current row select it and raise chosenByKey(), so that the keyboard reaches what a click
+// shows; moving
+// the selection with the keys alone raises neither. While it has rows one of them is current,
+// the first after new rows; the selection and the focus rectangle on the current row are shown
+// only while the list has the focus. It starts without columns, so rows stay invisible until
 // columns are added.
 class TopicList : public QTreeView
 {
@@ -50,6 +52,8 @@ public:
     int selectedRow() const;
     // Selects a row as the keys do, without raising anything.
     void selectRow(int row);
+    // Selects a row and raises clicked(), as a click on it does.
+    void clickRow(int row);
 
     // Typing searches the rows' own texts, which are empty: it finds nothing, titles
     // included.
@@ -66,6 +70,7 @@ protected:
     void selectionChanged(const QItemSelection &selected,
                           const QItemSelection &deselected) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -94,6 +94,8 @@ void TfrmMain::buildLayout()
     imgExit->setPicture(qm::BuiltIn::ExitPicture(imgExit->devicePixelRatioF()));
     imgExit->setCursor(Qt::PointingHandCursor);
     imgExit->setToolTip(QStringLiteral("退出"));
+    // A key way out where no window manager offers one.
+    imgExit->setFocusPolicy(Qt::StrongFocus);
 
     RichEdit1 = place(new qm::RichEditPane(qm::Look::DoubleFlatPanel, this), figures::QuestionPane);
     RichEdit2 = place(new qm::RichEditPane(qm::Look::FlatPanel, this), figures::AnswerPane);
@@ -118,6 +120,7 @@ void TfrmMain::buildLayout()
     setTabOrder(comPage, optHome);
     setTabOrder(optHome, optHK);
     setTabOrder(optHK, ListView1);
+    setTabOrder(ListView1, imgExit);
     RichEdit1->setFocus();
 
     // Until start-up decides: normal state, centred on the whole desktop.

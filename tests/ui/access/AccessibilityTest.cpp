@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ClassicStyle.h"
+#include "PaneAccessible.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QTest>
+#include <utility>
 
 using namespace qmtest;
 
@@ -15,6 +17,7 @@ namespace {
 void writeCollection(const FixtureCollection &c)
 {
     c.writeForumPage(1, {{"101", "如何隐藏窗体", "102"}, {"103", "Second", "104"}});
+    c.writeMessage("101", "From: Li:<p>\r\nHide it.\r\n<hr width=75%>\r\n", false);
     c.writeCategory("ActiveX技术", {{"控件注册", "用 regsvr32"}});
 }
 
@@ -85,29 +88,38 @@ private Q_SLOTS:
         }
     }
 
-    // The drop-down list and the radio buttons read the current choice as it changes.
+    // The drop-down list and the radio buttons read the current choice as it changes. Screen
+    // readers read a combo box's choice from its text, drawn selected while it has the focus.
     void choicesAreReadAsTheyChange()
     {
         WindowFixture h(writeCollection);
         TfrmMain &w = *h.window;
+        QVERIFY(h.showActive());
         QVERIFY(of(w.optHK)->state().checked);
         QVERIFY(!of(w.optHome)->state().checked);
 
-        QAccessibleValueInterface *value = of(w.comPage)->valueInterface();
-        QVERIFY(value);
-        QCOMPARE(value->currentValue().toInt(), 1);
+        QAccessibleTextInterface *text = of(w.comPage)->textInterface();
+        QVERIFY(text);
+        const auto shown = [text] { return text->text(0, text->characterCount()); };
+        const auto selected = [text] {
+            int start = -1, end = -1;
+            text->selection(0, &start, &end);
+            return text->selectionCount() == 1 ? text->text(start, end) : QString();
+        };
+        QCOMPARE(shown(), QStringLiteral("第1页"));
+        QCOMPARE(selected(), QString());
+        w.comPage->setFocus();
+        QTRY_VERIFY(w.comPage->hasFocus());
+        QCOMPARE(selected(), QStringLiteral("第1页"));
         h.choose(3);
         QCOMPARE(of(w.comPage)->text(QAccessible::Value), QStringLiteral("第4页"));
-        QCOMPARE(value->currentValue().toInt(), 4);
-        QCOMPARE(value->maximumValue().toInt(), 18);
+        QCOMPARE(shown(), QStringLiteral("第4页"));
 
         h.clickRadio(w.optHome);
         QVERIFY(of(w.optHome)->state().checked);
         QVERIFY(!of(w.optHK)->state().checked);
-        QCOMPARE(of(w.comPage)->text(QAccessible::Value), QStringLiteral("ActiveX技术"));
+        QCOMPARE(shown(), QStringLiteral("ActiveX技术"));
         QCOMPARE(of(w.comPage)->text(QAccessible::Name), QStringLiteral("分类"));
-        QCOMPARE(value->currentValue().toInt(), 1);
-        QCOMPARE(value->maximumValue().toInt(), 23);
     }
 
     // Each row is one item named by its title, which says whether it has the focus and
@@ -153,11 +165,79 @@ private Q_SLOTS:
         QVERIFY(table->unselectRow(0));
         QCOMPARE(table->selectedRowCount(), 0);
 
+        // A row's press shows it as a click does.
+        QAccessibleActionInterface *press = list->child(0)->actionInterface();
+        QVERIFY(press);
+        QCOMPARE(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w.ListView1->selectedRow(), 0);
+        const QString shown = w.RichEdit1->toPlainText();
+        QVERIFY(!shown.isEmpty());
+        w.RichEdit1->clear();
+        h.clickRow(0);
+        QCOMPARE(w.RichEdit1->toPlainText(), shown);
+
         // A new page makes new items.
         h.clickRadio(w.optHome);
         QCOMPARE(list->childCount(), 1);
         QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("控件注册"));
         QVERIFY(!list->child(1));
+    }
+
+    // A pane's text as tools read it, and every answer bounded however long the text: text
+    // up to a fixed length, places on the screen for the characters in view only, so that the
+    // extents of all the text (a union over every character) lie in the view.
+    void panesAnswerWithinBounds()
+    {
+        WindowFixture h(writeCollection);
+        TfrmMain &w = *h.window;
+        QVERIFY(h.showActive());
+        QString text;
+        for (int line = 0; text.size() <= qm::PaneAccessible::MaxText; ++line)
+            text += QStringLiteral("第%1行 some words. And more.\n").arg(line);
+        w.RichEdit2->setPaneText(text);
+        QAccessibleTextInterface *pane = of(w.RichEdit2)->textInterface();
+        QVERIFY(pane);
+        const int count = pane->characterCount();
+        QCOMPARE(count, int(text.size()));
+
+        QCOMPARE(pane->text(0, 8), QStringLiteral("第0行 some"));
+        QCOMPARE(pane->text(0, -1).size(), qm::PaneAccessible::MaxText);
+        QCOMPARE(pane->text(-5, count + 5).size(), qm::PaneAccessible::MaxText);
+        QCOMPARE(pane->text(count - 5, count), text.right(5));
+        const struct
+        {
+            QAccessible::TextBoundaryType type;
+            int offset;
+            QString piece;
+        } pieces[] = {
+            {QAccessible::CharBoundary, 1, QStringLiteral("0")},
+            {QAccessible::WordBoundary, 5, QStringLiteral("some")},
+            {QAccessible::SentenceBoundary, 20, QStringLiteral("And more.")},
+            {QAccessible::LineBoundary, 3, QStringLiteral("第0行 some words. And more.")},
+            {QAccessible::ParagraphBoundary, 3, QStringLiteral("第0行 some words. And more.")},
+        };
+        for (const auto &p : pieces) {
+            int start = -1, end = -1;
+            QCOMPARE(pane->textAtOffset(p.offset, p.type, &start, &end).trimmed(), p.piece);
+        }
+
+        const QRect view(w.RichEdit2->viewport()->mapToGlobal(QPoint(0, 0)),
+                         w.RichEdit2->viewport()->size());
+        const QRect first = pane->characterRect(0);
+        QVERIFY(!first.isEmpty() && view.contains(first));
+        QCOMPARE(pane->offsetAtPoint(first.center()), 0);
+        QVERIFY(pane->characterRect(count - 1).isEmpty());
+        QVERIFY(pane->characterRect(-1).isEmpty() && pane->characterRect(count + 1).isEmpty());
+        QRect all;
+        for (int i = 0; i < count; ++i)
+            all |= pane->characterRect(i);
+        QVERIFY(view.contains(all));
+
+        pane->setSelection(0, count - 3, count + 100);
+        int start = -1, end = -1;
+        pane->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(count - 3, count));
     }
 
     // The exit button's press action ends the program as a click does; the background

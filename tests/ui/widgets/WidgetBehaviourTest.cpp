@@ -217,14 +217,32 @@ private Q_SLOTS:
         QCOMPARE(r.homeClicks.count(), 2);
     }
 
+    // Tab and Shift+Tab stop at the selected radio button only, and after a click on the other
+    // at that one only.
     void onlyTheSelectedRadioButtonIsATabStop()
     {
         RadioPair r;
-        QVERIFY(r.hk->focusPolicy() & Qt::TabFocus);
-        QVERIFY(!(r.home->focusPolicy() & Qt::TabFocus));
-        RadioPair::click(r.home);
-        QVERIFY(r.home->focusPolicy() & Qt::TabFocus);
-        QVERIFY(!(r.hk->focusPolicy() & Qt::TabFocus));
+        auto *before = new QLineEdit(&r.parent);
+        auto *after = new QLineEdit(&r.parent);
+        before->setGeometry(0, 30, 60, 20);
+        after->setGeometry(70, 30, 60, 20);
+        QWidget::setTabOrder(before, r.home);
+        QWidget::setTabOrder(r.home, r.hk);
+        QWidget::setTabOrder(r.hk, after);
+        r.parent.show();
+        QVERIFY(QTest::qWaitForWindowActive(&r.parent));
+        const auto tab = [](QWidget *from, Qt::KeyboardModifiers modifiers = {}) {
+            from->setFocus();
+            QTest::keyClick(from, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+            return QApplication::focusWidget();
+        };
+        for (SourceRadioButton *selected : {r.hk, r.home}) {
+            RadioPair::click(selected);
+            QCOMPARE(tab(before), selected);
+            QCOMPARE(tab(selected), after);
+            QCOMPARE(tab(after, Qt::ShiftModifier), selected);
+            QCOMPARE(tab(selected, Qt::ShiftModifier), before);
+        }
     }
 
     void dropDownListRaisesChangesByTheUserOnce()

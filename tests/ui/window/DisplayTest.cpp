@@ -87,7 +87,7 @@ private Q_SLOTS:
         TfrmMain &w = *h.window;
         QVERIFY(h.showActive());
         w.ListView1->setFocus();
-        QTest::keyClick(w.ListView1, Qt::Key_Down);
+        QTest::keyClick(w.ListView1, Qt::Key_Home);
         QCOMPARE(w.ListView1->selectedRow(), 0);
         QCOMPARE(w.RichEdit1->toPlainText(), QString());
 
@@ -122,10 +122,11 @@ private Q_SLOTS:
         QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true << true;
         QTest::newRow("Ctrl+Return")
             << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << true << false;
+        // Nothing selected: the keys show the current row, the one the focus rectangle is on.
         QTest::newRow("Return, nothing selected")
-            << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << false;
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << true;
         QTest::newRow("Space, nothing selected")
-            << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << false;
+            << int(Qt::Key_Space) << Qt::KeyboardModifiers() << false << true;
         QTest::newRow("Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << true << false;
     }
 
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(h.showActive());
         w.ListView1->setFocus();
         if (select)
-            QTest::keyClick(w.ListView1, Qt::Key_Down);
+            QTest::keyClick(w.ListView1, Qt::Key_Home); // the first row, current already
         QTest::keyClick(w.ListView1, Qt::Key(key), modifiers);
         QCOMPARE(w.RichEdit1->toPlainText(),
                  shows ? QStringLiteral("How do I hide\na form?\n") : QString());

@@ -324,9 +324,9 @@ private Q_SLOTS:
         WindowFixture h(writeForum);
         TfrmMain &w = *h.window;
         QVERIFY(h.showActive());
-        // Only the selected radio button is a tab stop.
-        const QList<QWidget *> expected = {w.RichEdit1, w.RichEdit2, w.comPage,
-                                           w.optHK,     w.ListView1, w.RichEdit1};
+        // Only the selected radio button is a tab stop; the exit picture is the last.
+        const QList<QWidget *> expected = {w.RichEdit1, w.RichEdit2, w.comPage,  w.optHK,
+                                           w.ListView1, w.imgExit,   w.RichEdit1};
         w.RichEdit1->setFocus();
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
