@@ -213,7 +213,11 @@ QRect PaneAccessible::characterRect(int offset) const
     const QRect at = p->cursorRect(cursorAt(offset));
     const QRect next = p->cursorRect(cursorAt(offset + 1));
     const int width = next.top() == at.top() ? std::max(1, next.left() - at.left()) : 1;
-    const QRect character(at.left(), at.top(), width, at.height());
+    // The lowest line in view may be cut by the view's edge: only what shows is on the screen.
+    const QRect character =
+        QRect(at.left(), at.top(), width, at.height()).intersected(p->viewport()->rect());
+    if (character.isEmpty())
+        return {};
     return QRect(p->viewport()->mapToGlobal(character.topLeft()), character.size());
 }
 
