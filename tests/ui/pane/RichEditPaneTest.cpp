@@ -240,8 +240,10 @@ void RichEditPaneTest::scrollStopsOnWholeLines_data()
     const int step = QApplication::wheelScrollLines();
     const QString pastTheBottom = QStringLiteral("Down,").repeated(22);
     const QString backUp = QStringLiteral("Ctrl+End,") + QStringLiteral("Up,").repeated(17);
-    for (const auto &[kind, text] :
+    for (const auto &shape :
          {std::pair("lines", numberedLines(60)), std::pair("wrapped", wrappedParagraphs(30))}) {
+        const char *kind = shape.first;
+        const QString &text = shape.second;
         for (const int height : {318, 325}) {
             const auto row = [&](const char *name, const QString &keys, const QList<int> &notches,
                                  int topLine) {
