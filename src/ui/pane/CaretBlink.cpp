@@ -18,6 +18,9 @@ CaretBlink::CaretBlink(QTextEdit &view) : QObject(&view), view_(view), width_(vi
 
 bool CaretBlink::eventFilter(QObject *watched, QEvent *event)
 {
+    // A view being destroyed loses the focus once it is no longer a text view.
+    if (!qobject_cast<QTextEdit *>(watched))
+        return false;
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:

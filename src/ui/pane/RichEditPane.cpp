@@ -14,12 +14,15 @@
 #include "TextBackgrounds.h"
 #include "TextForDisplay.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace qm {
 namespace {
@@ -137,8 +140,24 @@ double RichEditPane::textWidth() const
 QPoint RichEditPane::keyboardMenuPoint() const
 {
     const QRect view = viewport()->rect();
-    const QPoint caret = cursorRect().center();
+    const QPoint caret = caretPoint();
     return view.contains(caret) ? caret : view.topLeft();
+}
+
+// The middle of the caret's line where the caret stands, in the viewport. Not from
+// cursorRect(), whose width follows the caret's blink.
+QPoint RichEditPane::caretPoint() const
+{
+    const QTextCursor caret = textCursor();
+    const QTextBlock block = caret.block();
+    const QTextLine line =
+        block.layout() ? block.layout()->lineForTextPosition(caret.positionInBlock()) : QTextLine();
+    if (!line.isValid())
+        return cursorRect().center();
+    const QPointF inBlock(line.cursorToX(caret.positionInBlock()), line.y() + line.height() / 2);
+    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return (document()->documentLayout()->blockBoundingRect(block).topLeft() + inBlock - scrolled)
+        .toPoint();
 }
 
 void RichEditPane::showMenu(const QPoint &at)
@@ -165,7 +184,7 @@ void RichEditPane::showSelectionUnfocused(bool shown)
 // left to scroll it moves by a page itself.
 void RichEditPane::movePage(int direction, bool select)
 {
-    const QPoint caret = cursorRect().center();
+    const QPoint caret = caretPoint();
     const int scrolled = lines_->scrollPage(direction);
     const int moved = scrolled == 0 ? direction * viewport()->height() : 0;
     QTextCursor cursor = textCursor();

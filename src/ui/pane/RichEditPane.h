@@ -44,6 +44,7 @@ protected:
 
 private:
     QPoint keyboardMenuPoint() const; // in the viewport
+    QPoint caretPoint() const;
     QAction *menuActionFor(const QKeyEvent &key) const;
     void showMenu(const QPoint &at);
     // While the menu is open the pane has lost the focus, but the selection it acts on shows.

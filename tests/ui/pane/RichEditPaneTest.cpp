@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void scrollStopsOnWholeLines_data();
     void scrollStopsOnWholeLines();
     void caretReachesAssistiveTools();
+    void keyboardMenuStaysWhileTheCaretBlinks();
     void plainTextTabStops();
 };
 
@@ -141,8 +143,9 @@ void RichEditPaneTest::tooTallContentEndsWithTheMark()
     QCOMPARE(pane.document()->lastBlock().text(), qm::CutMark());
 
     QScrollBar *bar = pane.verticalScrollBar();
-    QTRY_VERIFY(laidOut(pane)); // before that, the range's end is the toolkit's guess
-    QVERIFY(bar->maximum() > 1000000);
+    // Until the layout ends, the range's end is the toolkit's guess; the range follows the
+    // layout's last size change.
+    QTRY_VERIFY_WITH_TIMEOUT(laidOut(pane) && bar->maximum() > 1000000, 20000);
     bar->setValue(bar->maximum());
     QApplication::processEvents();
     const QTextBlock mark = pane.document()->lastBlock();
@@ -347,6 +350,35 @@ void RichEditPaneTest::caretReachesAssistiveTools()
 }
 
 // Plain text stops every 48 pixels, as rich text without stops of its own does.
+// Shift+F10 opens the menu at the caret in whichever half of its blink the caret is: the
+// blink hides it by a width of 0.
+void RichEditPaneTest::keyboardMenuStaysWhileTheCaretBlinks()
+{
+    RichEditPane pane(Look::FlatPanel, nullptr);
+    QMenu menu;
+    menu.addAction(QStringLiteral("全选"));
+    pane.setPopupMenu(&menu);
+    pane.setGeometry(0, 0, 780, 318);
+    pane.setPaneText(numberedLines(5));
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.setFocus();
+    QTextCursor caret = pane.textCursor();
+    caret.setPosition(pane.document()->findBlockByNumber(2).position() + 3);
+    pane.setTextCursor(caret);
+
+    QList<QPoint> places;
+    for (const int width : {1, 0}) {
+        pane.setCursorWidth(width);
+        QTest::keyClick(&pane, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu.isVisible());
+        places.append(menu.pos());
+        menu.close();
+    }
+    QCOMPARE(places.size(), 2);
+    QCOMPARE(places[1], places[0]);
+}
+
 void RichEditPaneTest::plainTextTabStops()
 {
     RichEditPane pane(Look::FlatPanel, nullptr);
