@@ -15,14 +15,10 @@
 #include <QThreadPool>
 #include <cstdio>
 #include <fontconfig/fontconfig.h>
-#include <malloc.h>
 #include <thread>
 
 int main(int argc, char *argv[])
 {
-    // The few threads the toolkit and the fonts start hardly ever allocate at once: one heap
-    // for all, rather than one of its own for each that stays mostly empty.
-    mallopt(M_ARENA_MAX, 1);
     const long descriptors = qm::RaiseDescriptorLimit();
     qm::ChooseDisplayPlatform();
     if (const auto refusal = qm::StartRefusal(descriptors)) {
