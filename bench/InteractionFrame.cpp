@@ -12,7 +12,7 @@
 //
 // REGION is X,Y,W,H in the coordinates of the display's 800 x 600 window. ACTION and RESET
 // are steps separated by spaces: click:X:Y (the left button at window coordinates),
-// key:NAME (Page_Up, Page_Down, Home, End), wheel:up|down:X:Y, pause:MS.
+// key:NAME (Page_Up, Page_Down, Home, End, Up, Down, Escape), wheel:up|down:X:Y, pause:MS.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -47,7 +47,8 @@ struct Rect
 
 // X keysyms of the keys the benchmarks press.
 const std::map<std::string, xcb_keysym_t> Keysyms = {
-    {"Page_Up", 0xff55}, {"Page_Down", 0xff56}, {"Home", 0xff50}, {"End", 0xff57}};
+    {"Page_Up", 0xff55}, {"Page_Down", 0xff56}, {"Home", 0xff50},  {"End", 0xff57},
+    {"Up", 0xff52},      {"Down", 0xff54},      {"Escape", 0xff1b}};
 
 class Display
 {
