@@ -13,6 +13,7 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <algorithm>
+#include <cmath>
 
 namespace qm {
 namespace {
@@ -88,6 +89,19 @@ QString forLayout(QStringView text)
     return out;
 }
 
+// True when the estimate cannot pass the height, from a count of the line ends and tabs
+// alone: a line breaks only at them (a tab at most twice) or after `perLine` characters at
+// the least. Most texts are far below, and walking them took most of fitting a long one.
+bool surelyFits(QStringView text, const LineMetrics &metrics, double textWidth)
+{
+    const double perLine = std::max(std::floor(textWidth / metrics.advance) - 1, 1.0);
+    qsizetype breaks = 0;
+    for (const QChar c : text) // one pass the compiler vectorises, not three
+        breaks += (c == u'\n') + (c == QChar::LineSeparator) + 2 * (c == u'\t');
+    const double lines = double(text.size()) / perLine + 2 * (double(breaks) + 1);
+    return lines * metrics.height <= MaxLayoutHeight;
+}
+
 } // namespace
 
 QString CutMark()
@@ -98,8 +112,10 @@ QString CutMark()
 qsizetype PlainTextThatFits(QStringView text, const QFont &font, double textWidth,
                             const QTextOption &option)
 {
-    LayoutHeightEstimate estimate;
     const LineMetrics metrics = MeasuredMetrics(font);
+    if (surelyFits(text, metrics, textWidth))
+        return text.size();
+    LayoutHeightEstimate estimate;
     estimate.beginParagraph(0, textWidth, TabStops(option));
     return estimate.addText(text, metrics);
 }

@@ -3,6 +3,8 @@
 
 #include "LayoutBounds.h"
 
+#include "FormatMetrics.h"
+#include "LayoutHeightEstimate.h"
 #include "MarkRunLimit.h"
 #include "RtfPictures.h"
 #include "RtfReader.h"
@@ -89,6 +91,8 @@ private Q_SLOTS:
     void richTextIsCutBelowTheLayoutLimit();
     void plainTextIsCutBelowTheLayoutLimit_data();
     void plainTextIsCutBelowTheLayoutLimit();
+    void plainTextFitsAsTheWholeEstimateSays_data();
+    void plainTextFitsAsTheWholeEstimateSays();
     void splitsLongParagraphs();
     void tabWorkIsBounded_data();
     void tabWorkIsBounded();
@@ -172,6 +176,44 @@ void LayoutBoundsTest::plainTextIsCutBelowTheLayoutLimit()
     document.setDefaultFont(paneFont());
     document.setPlainText(text.left(fits));
     QVERIFY(laidOutHeight(document) < qm::ToolkitLayoutHeight);
+}
+
+void LayoutBoundsTest::plainTextFitsAsTheWholeEstimateSays_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("tabs");
+    QTest::newRow("wide characters wrapping") << QStringLiteral("中") << Width << QString();
+    QTest::newRow("wrapping in a pane of ten characters")
+        << QStringLiteral("中") << 135.0 << QString();
+    QTest::newRow("a pane narrower than a character") << QStringLiteral("中") << 5.0 << QString();
+    QTest::newRow("short lines") << QStringLiteral("中文文本 text\n") << Width << QString();
+    QTest::newRow("line ends") << QStringLiteral("\n") << Width << QString();
+    QTest::newRow("tabs to a stop past the pane")
+        << QStringLiteral("x\t") << Width << QStringLiteral("900");
+    QTest::newRow("tabs and separators")
+        << QStringLiteral("中\t\u2028") << 135.0 << QStringLiteral("100");
+}
+
+// Fitting skips the walk through the text where a count shows it far below the limit; from
+// far below to past the limit, what fits is what the walk finds.
+void LayoutBoundsTest::plainTextFitsAsTheWholeEstimateSays()
+{
+    QFETCH(QString, unit);
+    QFETCH(double, width);
+    QFETCH(QString, tabs);
+    QTextOption option;
+    if (!tabs.isEmpty())
+        option.setTabs({QTextOption::Tab(tabs.toDouble(), QTextOption::LeftTab)});
+    int cuts = 0;
+    for (qsizetype repeats = 1000; cuts < 2; repeats += repeats / 4) {
+        const QString text = unit.repeated(repeats);
+        qm::LayoutHeightEstimate estimate;
+        estimate.beginParagraph(0, width, qm::TabStops(option));
+        const qsizetype walked = estimate.addText(text, qm::MeasuredMetrics(paneFont()));
+        QCOMPARE(qm::PlainTextThatFits(text, paneFont(), width, option), walked);
+        cuts += walked < text.size();
+    }
 }
 
 void LayoutBoundsTest::splitsLongParagraphs()
