@@ -7,6 +7,7 @@
 #include "JpegCodec.h"
 #include "JpegMarkers.h"
 #include "Layout.h"
+#include "PicturePixels.h"
 #include "WindowFigures.h"
 
 #include <QFile>
@@ -67,6 +68,9 @@ private Q_SLOTS:
     void sampleBackgroundLooksDifferent();
     void smallPicturesHaveSizeAndTransparency_data();
     void smallPicturesHaveSizeAndTransparency();
+    void pixelsThatAreNotAPictureReadAsNone_data();
+    void pixelsThatAreNotAPictureReadAsNone();
+    void pictureOfMoreColoursThanAByteNamesIsRefused();
 };
 
 void ResourcePicturesTest::backgroundIsAProgressive800x600Jpeg()
@@ -128,30 +132,29 @@ void ResourcePicturesTest::sampleBackgroundLooksDifferent()
 
 void ResourcePicturesTest::smallPicturesHaveSizeAndTransparency_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("side");
     QTest::addColumn<bool>("sixteenColours");
     const auto row = [](const char *name, int side, bool sixteen) {
-        QTest::newRow(name) << QStringLiteral(":/pictures/") + QString::fromLatin1(name) << side
-                            << sixteen;
+        QTest::newRow(name) << QString::fromLatin1(name) << side << sixteen;
     };
-    row("exit-16.png", 16, true);
-    row("exit-32.png", 32, true);
-    row("exit-64.png", 64, true);
-    row("icons/quillmoor-16.png", 16, true);
-    row("icons/quillmoor-32.png", 32, true);
-    row("icons/quillmoor-48.png", 48, false);
-    row("imagelist-0.png", 16, false);
-    row("imagelist-1.png", 16, false);
-    row("imagelist-2.png", 16, false);
-    row("imagelist-3.png", 16, false);
+    row("exit-16", 16, true);
+    row("exit-32", 32, true);
+    row("exit-64", 64, true);
+    row("icons/quillmoor-16", 16, true);
+    row("icons/quillmoor-32", 32, true);
+    row("icons/quillmoor-48", 48, false);
+    row("imagelist-0", 16, false);
+    row("imagelist-1", 16, false);
+    row("imagelist-2", 16, false);
+    row("imagelist-3", 16, false);
     for (const char *twice :
-         {"imagelist-0-32.png", "imagelist-1-32.png", "imagelist-2-32.png", "imagelist-3-32.png"})
+         {"imagelist-0-32", "imagelist-1-32", "imagelist-2-32", "imagelist-3-32"})
         row(twice, 32, false);
     for (const char *box : {"error", "warning", "information", "question"}) {
         for (const int side : {32, 64}) {
             const QByteArray name =
-                QByteArray("box-") + box + '-' + QByteArray::number(side) + ".png";
+                QByteArray("box-") + box + '-' + QByteArray::number(side);
             row(name.constData(), side, false);
         }
     }
@@ -159,11 +162,17 @@ void ResourcePicturesTest::smallPicturesHaveSizeAndTransparency_data()
 
 void ResourcePicturesTest::smallPicturesHaveSizeAndTransparency()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, name);
     QFETCH(int, side);
     QFETCH(bool, sixteenColours);
-    const QImage image(path);
+    const QImage image(QStringLiteral(QUILLMOOR_RESOURCES_DIR "/%1.png").arg(name));
     QVERIFY2(!image.isNull(), "not found or not a picture");
+    // The program holds the same pixels, made at build time.
+    const std::string pixels = readFile(QStringLiteral(":/pictures/%1.pixels").arg(name));
+    const QImage builtIn =
+        qm::picturepixels::Decode(QByteArrayView(pixels.data(), qsizetype(pixels.size())));
+    QVERIFY2(!builtIn.isNull(), "no built-in pixels");
+    QCOMPARE(builtIn, image.convertToFormat(qm::picturepixels::Format));
     QCOMPARE(image.size(), QSize(side, side));
     QVERIFY(image.hasAlphaChannel());
     if (sixteenColours) {
@@ -184,6 +193,48 @@ void ResourcePicturesTest::smallPicturesHaveSizeAndTransparency()
     QVERIFY2(opaque > 0, "nothing is drawn");
     if (sixteenColours)
         QVERIFY(colours.size() <= 16);
+}
+
+void ResourcePicturesTest::pixelsThatAreNotAPictureReadAsNone_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QImage two(2, 1, qm::picturepixels::Format);
+    two.setPixel(0, 0, qRgb(255, 0, 0));
+    two.setPixel(1, 0, qRgb(0, 0, 255));
+    const QByteArray whole = *qm::picturepixels::Encode(two);
+    QVERIFY(!qm::picturepixels::Decode(whole).isNull());
+    const auto changed = [&](int at, char byte) {
+        QByteArray bytes = whole;
+        bytes[at] = byte;
+        return bytes;
+    };
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("half a header") << whole.left(6);
+    QTest::newRow("a pixel short") << whole.chopped(1);
+    QTest::newRow("a byte too many") << whole + '\0';
+    QTest::newRow("no width") << changed(0, 0);
+    QTest::newRow("wider than any picture") << changed(2, 1);
+    QTest::newRow("no colours") << changed(8, 0);
+    QTest::newRow("more colours than a byte names") << changed(9, 1);
+    QTest::newRow("a pixel naming no colour") << changed(int(whole.size()) - 1, 2);
+}
+
+void ResourcePicturesTest::pixelsThatAreNotAPictureReadAsNone()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(qm::picturepixels::Decode(bytes).isNull());
+}
+
+void ResourcePicturesTest::pictureOfMoreColoursThanAByteNamesIsRefused()
+{
+    QImage picture(int(qm::picturepixels::MaxColours), 2, qm::picturepixels::Format);
+    for (int x = 0; x < picture.width(); ++x) {
+        picture.setPixel(x, 0, qRgb(x, 0, 0));
+        picture.setPixel(x, 1, qRgb(x, 0, 0));
+    }
+    QVERIFY(qm::picturepixels::Encode(picture));
+    picture.setPixel(0, 1, qRgb(0, 1, 0));
+    QVERIFY(!qm::picturepixels::Encode(picture));
 }
 
 QTEST_MAIN(ResourcePicturesTest)

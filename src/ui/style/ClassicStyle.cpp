@@ -583,7 +583,7 @@ QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
-    const QString file = QStringLiteral("box-%1-%2.png").arg(QLatin1String(name));
+    const QString file = QStringLiteral("box-%1-%2").arg(QLatin1String(name));
     return PixelIcon({BuiltInPicture(file.arg(32)), BuiltInPicture(file.arg(64))});
 }
 

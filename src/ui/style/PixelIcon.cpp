@@ -3,9 +3,11 @@
 
 #include "PixelIcon.h"
 
+#include "PicturePixels.h"
+#include "ResourceBytes.h"
+
 #include <QApplication>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -59,9 +61,7 @@ private:
 
 QImage BuiltInPicture(const QString &name)
 {
-    QImageReader reader(QStringLiteral(":/pictures/") + name, "PNG");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return picturepixels::Decode(ResourceBytes(QStringLiteral(":/pictures/%1.pixels").arg(name)));
 }
 
 QIcon PixelIcon(const QList<QImage> &drawings)

@@ -10,8 +10,7 @@
 
 namespace qm {
 
-// A built-in picture from the resources, read as the PNG it is by the toolkit's own reader: a
-// reader that may detect the format first loads every image plugin to ask whether it reads PNG.
+// The built-in picture made from resources/`name`.png, or a null image.
 QImage BuiltInPicture(const QString &name);
 
 // An icon of pixel drawings, one for each scale it is drawn for, the smallest first. Each

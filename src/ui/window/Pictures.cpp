@@ -5,8 +5,8 @@
 
 #include "JpegImage.h"
 #include "PixelIcon.h"
+#include "ResourceBytes.h"
 
-#include <QFile>
 #include <cmath>
 
 namespace qm {
@@ -19,10 +19,9 @@ QImage fromResource(const QString &name)
 
 std::optional<QImage> jpegResource(const QString &name)
 {
-    QFile file(QStringLiteral(":/pictures/") + name);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray bytes = ResourceBytes(QStringLiteral(":/pictures/") + name);
+    if (bytes.isEmpty())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
     return JpegImage(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
@@ -37,8 +36,8 @@ QImage Background()
 
 QImage ExitPicture(qreal devicePixelRatio)
 {
-    const QList<QImage> drawings{fromResource(QStringLiteral("exit-32.png")),
-                                 fromResource(QStringLiteral("exit-64.png"))};
+    const QList<QImage> drawings{fromResource(QStringLiteral("exit-32")),
+                                 fromResource(QStringLiteral("exit-64"))};
     const int side = int(std::lround(drawings.first().width() * devicePixelRatio));
     QImage picture = PixelDrawing(drawings, QSize(side, side));
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -50,7 +49,7 @@ QIcon ApplicationIcon()
     QIcon icon;
     for (const char *size : {"16", "32", "48"})
         icon.addPixmap(QPixmap::fromImage(
-            fromResource(QStringLiteral("icons/quillmoor-%1.png").arg(QLatin1String(size)))));
+            fromResource(QStringLiteral("icons/quillmoor-%1").arg(QLatin1String(size)))));
     return icon;
 }
 
@@ -59,8 +58,8 @@ QIcon ApplicationIcon()
 ImageList::ImageList()
 {
     for (int i = 0; i < 4; ++i)
-        icons_.append(PixelIcon({fromResource(QStringLiteral("imagelist-%1.png").arg(i)),
-                                 fromResource(QStringLiteral("imagelist-%1-32.png").arg(i))}));
+        icons_.append(PixelIcon({fromResource(QStringLiteral("imagelist-%1").arg(i)),
+                                 fromResource(QStringLiteral("imagelist-%1-32").arg(i))}));
 }
 
 } // namespace qm
