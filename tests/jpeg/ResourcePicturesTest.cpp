@@ -153,8 +153,7 @@ void ResourcePicturesTest::smallPicturesHaveSizeAndTransparency_data()
         row(twice, 32, false);
     for (const char *box : {"error", "warning", "information", "question"}) {
         for (const int side : {32, 64}) {
-            const QByteArray name =
-                QByteArray("box-") + box + '-' + QByteArray::number(side);
+            const QByteArray name = QByteArray("box-") + box + '-' + QByteArray::number(side);
             row(name.constData(), side, false);
         }
     }

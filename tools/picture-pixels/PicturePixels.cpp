@@ -18,8 +18,7 @@ int main(int argc, char **argv)
     QImageReader reader(QString::fromLocal8Bit(argv[1]), "PNG");
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        std::fprintf(stderr, "picture_pixels: %s: %s\n", argv[1],
-                     qPrintable(reader.errorString()));
+        std::fprintf(stderr, "picture_pixels: %s: %s\n", argv[1], qPrintable(reader.errorString()));
         return 1;
     }
     const std::optional<QByteArray> bytes = qm::picturepixels::Encode(picture);

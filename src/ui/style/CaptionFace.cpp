@@ -17,8 +17,8 @@ QString CaptionFaceFamily()
         const QByteArray face = ResourceBytes(QStringLiteral(":/fonts/caption-face.ttf"));
         if (face.isEmpty())
             return QString();
-        const QStringList families = QFontDatabase::applicationFontFamilies(
-            QFontDatabase::addApplicationFontFromData(face));
+        const QStringList families =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(face));
         return families.value(0);
     }();
     return family;
