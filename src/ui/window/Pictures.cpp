@@ -12,11 +12,6 @@
 namespace qm {
 namespace {
 
-QImage fromResource(const QString &name)
-{
-    return BuiltInPicture(name);
-}
-
 std::optional<QImage> jpegResource(const QString &name)
 {
     const QByteArray bytes = ResourceBytes(QStringLiteral(":/pictures/") + name);
@@ -36,8 +31,8 @@ QImage Background()
 
 QImage ExitPicture(qreal devicePixelRatio)
 {
-    const QList<QImage> drawings{fromResource(QStringLiteral("exit-32")),
-                                 fromResource(QStringLiteral("exit-64"))};
+    const QList<QImage> drawings{BuiltInPicture(QStringLiteral("exit-32")),
+                                 BuiltInPicture(QStringLiteral("exit-64"))};
     const int side = int(std::lround(drawings.first().width() * devicePixelRatio));
     QImage picture = PixelDrawing(drawings, QSize(side, side));
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -49,7 +44,7 @@ QIcon ApplicationIcon()
     QIcon icon;
     for (const char *size : {"16", "32", "48"})
         icon.addPixmap(QPixmap::fromImage(
-            fromResource(QStringLiteral("icons/quillmoor-%1").arg(QLatin1String(size)))));
+            BuiltInPicture(QStringLiteral("icons/quillmoor-%1").arg(QLatin1String(size)))));
     return icon;
 }
 
@@ -58,8 +53,8 @@ QIcon ApplicationIcon()
 ImageList::ImageList()
 {
     for (int i = 0; i < 4; ++i)
-        icons_.append(PixelIcon({fromResource(QStringLiteral("imagelist-%1").arg(i)),
-                                 fromResource(QStringLiteral("imagelist-%1-32").arg(i))}));
+        icons_.append(PixelIcon({BuiltInPicture(QStringLiteral("imagelist-%1").arg(i)),
+                                 BuiltInPicture(QStringLiteral("imagelist-%1-32").arg(i))}));
 }
 
 } // namespace qm
